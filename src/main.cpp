@@ -1,0 +1,44 @@
+// Lexipeek: a hidden five-letter word, a few peeks, and the fewer the better.
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/form1.h"
+#include "platform/app_icon.h"
+#include "platform/random_source.h"
+#include "scores/score_book.h"
+#include "scores/settings_file.h"
+
+namespace {
+
+// Qt aborts when it finds no display; say so in one line instead.
+bool displayAvailable()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!displayAvailable()) {
+        std::fputs("lexipeek: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationName(LEXIPEEK_APP_ID);
+    QGuiApplication::setDesktopFileName(LEXIPEEK_APP_ID);
+    QApplication::setWindowIcon(AppIcon());
+
+    ScoreBook book;
+    ClockRandom random;
+    Form1 form(book, random, SettingsFilePath());
+    QObject::connect(&form, &Form1::shutDown, &app, &QApplication::quit, Qt::QueuedConnection);
+    form.Load();
+    return app.exec();
+}

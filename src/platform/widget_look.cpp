@@ -1,0 +1,69 @@
+#include "platform/widget_look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect twipsToPixels(const Geometry& g)
+{
+    const int left = twipsToPixels(g.Left);
+    const int top = twipsToPixels(g.Top);
+    return QRect(left, top, twipsToPixels(g.Left + g.Width) - left,
+                 twipsToPixels(g.Top + g.Height) - top);
+}
+
+QColor toQColor(Rgb colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+namespace {
+
+void setRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Rgb colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : roles)
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, role, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+QFont namedFont(const QString& family, const QStringList& standIns, QFont::StyleHint hint,
+                double pointSize)
+{
+    QFont font(family);
+    font.setFamilies(QStringList{family} + standIns);
+    font.setStyleHint(hint);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+} // namespace
+
+void setBackground(QWidget* widget, Rgb colour)
+{
+    setRoles(widget, {QPalette::Base, QPalette::Button, QPalette::Window}, colour);
+}
+
+void setForeground(QWidget* widget, Rgb colour)
+{
+    setRoles(widget, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, colour);
+}
+
+QFont serifFont(double pointSize)
+{
+    return namedFont("MS Serif", {"DejaVu Serif", "Liberation Serif", "Nimbus Roman"},
+                     QFont::Serif, pointSize);
+}
+
+QFont sansSerifFont(double pointSize)
+{
+    return namedFont("MS Sans Serif", {"DejaVu Sans", "Liberation Sans", "Nimbus Sans"},
+                     QFont::SansSerif, pointSize);
+}

@@ -1,0 +1,259 @@
+// The main window after start-up, and a game played through it with mouse and keys.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fixed_draws.h"
+#include "game/form1.h"
+
+namespace {
+
+QColor face(QWidget* w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<Form1>(book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
+        random.push({0.0, 0.0, 0.0});  // the first word: APPLE in row 1
+        form->Load();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override
+    {
+        form->close();
+        form.reset();
+    }
+
+    template <typename T = QLineEdit>
+    T* control(const QString& name) const
+    {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QLineEdit* square(int i) const { return control(QString("Text(%1)").arg(i)); }
+    QLineEdit* tryBox(int i) const { return control(QString("Try(%1)").arg(i)); }
+    QLineEdit* answer() const { return control("Answer"); }
+    QAction* item(const char* name) const { return form->findChild<QAction*>(name); }
+
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void typeAnswer(const char* text)
+    {
+        answer()->setFocus();
+        QTest::keyClicks(answer(), text);
+    }
+    void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+    QTemporaryDir dir;
+    ScoreBook book;
+    FixedDraws random;
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace
+
+TEST_F(Form1Test, ShowsTheDesignedWindowAfterStartUp)
+{
+    EXPECT_EQ(form->windowTitle(), "Lexipeek");
+    EXPECT_EQ(form->centralWidget()->size(), QSize(316, 294));
+    EXPECT_EQ(form->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 128));
+
+    struct Placed { const char* name; QRect pixels; };
+    const Placed placed[] = {
+        {"Text(0)", {96, 48, 25, 27}},    {"Text(24)", {192, 144, 25, 27}},
+        {"Try(0)", {8, 8, 17, 19}},       {"Try(9)", {152, 8, 17, 19}},
+        {"WhichWord(0)", {295, 8, 13, 16}}, {"WhichWord(5)", {232, 8, 13, 16}},
+        {"Command3", {187, 8, 27, 23}},   {"Answer", {72, 221, 169, 27}},
+        {"ScoreWord", {9, 48, 57, 137}},  {"ScoreVal", {57, 47, 33, 137}},
+        {"HiPlayer", {224, 48, 81, 137}}, {"HiScore", {280, 49, 27, 137}},
+        {"BonusSign", {113, 198, 86, 19}}, {"BonusInfo", {75, 178, 164, 14}},
+        {"Command1", {48, 264, 97, 25}},  {"Command2", {168, 264, 97, 25}},
+    };
+    for (const Placed& p : placed)
+        EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.pixels) << p.name;
+
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_TRUE(square(i)->isReadOnly());
+        EXPECT_EQ(square(i)->text(), "");
+        EXPECT_EQ(face(square(i)), QColor(192, 192, 255));
+        EXPECT_EQ(square(i)->palette().color(QPalette::Text), QColor(128, 0, 128));
+    }
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(tryBox(i)->isVisible());
+        EXPECT_FALSE(tryBox(i)->isEnabled());
+        EXPECT_EQ(face(tryBox(i)), QColor(128, 0, 128));
+    }
+    EXPECT_TRUE(control("WhichWord(4)")->isVisible());
+    EXPECT_FALSE(control("WhichWord(5)")->isVisible());
+    EXPECT_EQ(answer()->text(), "");
+    EXPECT_FALSE(answer()->isReadOnly());
+    EXPECT_EQ(face(answer()), QColor(0, 192, 192));
+    EXPECT_FALSE(control("BonusSign")->isVisible());
+    EXPECT_EQ(control("BonusSign")->text(), "BONUS WORD!");
+    EXPECT_FALSE(control<QPushButton>("Command1")->isVisible());
+    EXPECT_FALSE(control<QPushButton>("Command2")->isVisible());
+    EXPECT_TRUE(control<QPushButton>("Command3")->isVisible());
+    EXPECT_FALSE(control<QPushButton>("Command3")->isEnabled());
+    EXPECT_EQ(control<QPushButton>("Command1")->text(), "&Play Again");
+    EXPECT_EQ(control<QPushButton>("Command2")->text(), "E&xit");
+    EXPECT_EQ(control<QPushButton>("Command3")->text(), "free look");
+    for (const char* name : {"WhichWord(0)", "ScoreWord", "HiScore"})
+        EXPECT_EQ(control<QWidget>(name)->cursor().shape(), Qt::ArrowCursor) << name;
+    EXPECT_EQ(control<QPlainTextEdit>("ScoreWord")->viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(control<QPlainTextEdit>("HiPlayer")->toPlainText(), "");
+
+    // A higher square lies in front of a lower one; ScoreWord over ScoreVal, HiScore over HiPlayer.
+    const QObjectList& stack = form->centralWidget()->children();
+    auto depth = [&](const char* name) { return stack.indexOf(control<QWidget>(name)); };
+    EXPECT_LT(depth("Text(12)"), depth("Text(13)"));
+    EXPECT_LT(depth("ScoreVal"), depth("ScoreWord"));
+    EXPECT_LT(depth("HiPlayer"), depth("HiScore"));
+
+    EXPECT_EQ(form->session().TriesAllowed, 10);
+    EXPECT_EQ(form->session().HiddenWord, "APPLE");
+}
+
+TEST_F(Form1Test, MenusCarryTheirCaptionsAndCheckMarks)
+{
+    const QList<QAction*> menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&Options");
+    EXPECT_EQ(menus[1]->text(), "&Help");
+    QStringList options;
+    for (QAction* a : menus[0]->menu()->actions())
+        options << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(options, QStringList({"Easy &Words", "&All Words", "-", "&Easy Play", "&Medium Play", "&Hard Play"}));
+    QStringList help;
+    for (QAction* a : menus[1]->menu()->actions())
+        help << a->text();
+    EXPECT_EQ(help, QStringList({"How to &Play", "&About Lexipeek"}));
+    EXPECT_TRUE(item("EasyWords")->isChecked());
+    EXPECT_FALSE(item("AllWords")->isChecked());
+    EXPECT_TRUE(item("EasyPlay")->isChecked());
+    EXPECT_FALSE(item("MediumPlay")->isChecked());
+    EXPECT_FALSE(item("HardPlay")->isChecked());
+    for (QAction* a : menus[0]->menu()->actions())
+        EXPECT_TRUE(a->shortcut().isEmpty());
+}
+
+TEST_F(Form1Test, AClickPeeksAndTypedLettersArriveAsCapitals)
+{
+    click(square(3));
+    EXPECT_EQ(square(3)->text(), "L");
+    EXPECT_EQ(face(tryBox(0)), QColor(255, 0, 255));
+    EXPECT_EQ(face(tryBox(1)), QColor(128, 0, 128));
+    EXPECT_FALSE(form->menuBar()->actions()[0]->isEnabled());
+
+    click(square(10));  // no letter there
+    EXPECT_EQ(square(10)->text(), "");
+    EXPECT_EQ(face(tryBox(1)), QColor(255, 0, 255));
+
+    typeAnswer("a1p p-l.e");
+    EXPECT_EQ(answer()->text(), "APPLE");
+    pressEnter();
+    EXPECT_EQ(face(answer()), QColor(0, 255, 255));
+    EXPECT_EQ(square(0)->text(), "A");
+    EXPECT_EQ(control<QPlainTextEdit>("ScoreWord")->toPlainText(), "APPLE\n");
+    // 100 + 8 * 50 + 4 * 100
+    EXPECT_EQ(control<QPlainTextEdit>("ScoreVal")->toPlainText(), "900\n");
+    EXPECT_TRUE(form->menuBar()->actions()[0]->isEnabled());
+}
+
+TEST_F(Form1Test, EnterWithTheWrongLengthShowsTheHint)
+{
+    typeAnswer("appl");
+    pressEnter();
+    EXPECT_EQ(control<QLabel>("BonusInfo")->text(), "All words are  5 letters");
+    QTest::keyClick(answer(), Qt::Key_Backspace);
+    EXPECT_EQ(answer()->text(), "APP");
+    EXPECT_EQ(control<QLabel>("BonusInfo")->text(), "");
+}
+
+TEST_F(Form1Test, NoTryLeftBeeps)
+{
+    QSignalSpy beeps(form.get(), &Form1::beeped);
+    for (int i = 0; i < 10; ++i)
+        click(square(20));
+    EXPECT_TRUE(control<QPushButton>("Command3")->isEnabled());
+    EXPECT_EQ(beeps.count(), 0);
+    click(square(0));
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(square(0)->text(), "");
+}
+
+TEST_F(Form1Test, TheFreeLookShowsUseWhileFocusedAndGivesATryBack)
+{
+    for (int i = 0; i < 10; ++i)
+        click(square(20));
+    auto* freeLook = control<QPushButton>("Command3");
+    freeLook->setFocus();
+    EXPECT_EQ(freeLook->text(), "USE");
+    click(freeLook);
+    EXPECT_FALSE(freeLook->isVisible());
+    EXPECT_EQ(face(tryBox(9)), QColor(128, 0, 128));
+    EXPECT_EQ(QApplication::focusWidget(), square(12));
+    EXPECT_EQ(freeLook->text(), "free look");
+}
+
+TEST_F(Form1Test, AWholeGameEndsAndEnterPlaysAgain)
+{
+    book.HiScores.fill(9000);  // no place in the table: no name to ask for
+    for (int n = 0; n < 5; ++n) {
+        random.push({0.0, 0.0, 0.0});
+        typeAnswer(n == 4 ? "WRONG" : "APPLE");
+        pressEnter();  // judges
+        if (n < 4)
+            pressEnter();  // the five letters still in the box lay out the next word
+    }
+    EXPECT_EQ(answer()->text(), "* * * * *");
+    EXPECT_TRUE(answer()->isReadOnly());
+    auto* playAgain = control<QPushButton>("Command1");
+    EXPECT_TRUE(playAgain->isVisible());
+    EXPECT_TRUE(control<QPushButton>("Command2")->isVisible());
+    EXPECT_EQ(control<QPlainTextEdit>("ScoreVal")->toPlainText(),
+              "1100\n1100\n1100\n1100\n0\n-------\n4400\n");
+
+    // Play Again is the default button: Enter on a square presses it.
+    random.push({0.0, 0.0, 0.0});
+    square(7)->setFocus();
+    pressEnter();
+    EXPECT_FALSE(playAgain->isVisible());
+    EXPECT_EQ(control<QPlainTextEdit>("ScoreVal")->toPlainText(), "");
+    EXPECT_EQ(QApplication::focusWidget(), square(0));
+    EXPECT_FALSE(form->session().GameOver);
+    EXPECT_EQ(form->session().TriesUsed, 0);  // the Enter did not also peek
+}
+
+TEST_F(Form1Test, PastedTextIsNotFilteredAndJudgedExactly)
+{
+    QApplication::clipboard()->setText("apple");
+    answer()->setFocus();
+    answer()->paste();
+    EXPECT_EQ(answer()->text(), "apple");
+    pressEnter();
+    EXPECT_EQ(answer()->text(), "* * * * *");
+    EXPECT_EQ(control<QPlainTextEdit>("ScoreVal")->toPlainText(), "0\n");
+}
+
+TEST_F(Form1Test, ExitClosesTheWindowAndShutsDown)
+{
+    QSignalSpy shutDown(form.get(), &Form1::shutDown);
+    form->close();
+    EXPECT_EQ(shutDown.count(), 1);
+    EXPECT_FALSE(form->isVisible());
+}
