@@ -1,4 +1,4 @@
 # The Debian packages the game and its tests need; sourced by play.sh and test.sh.
 # shellcheck shell=bash
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev xvfb xauth cups cups-bsd cups-client cups-filters poppler-utils)

@@ -21,6 +21,17 @@ bool displayAvailable()
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
+// While the platform plugin starts, a display that cannot be reached ends the program with
+// one line of explanation rather than Qt's abort.
+void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "lexipeek: cannot open the display \"%s\"\n",
+                     qgetenv("DISPLAY").constData());
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -30,7 +41,9 @@ int main(int argc, char** argv)
                    stderr);
         return EXIT_FAILURE;
     }
+    const QtMessageHandler standardHandler = qInstallMessageHandler(startUpMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(standardHandler);
     QGuiApplication::setApplicationName(LEXIPEEK_APP_ID);
     QGuiApplication::setDesktopFileName(LEXIPEEK_APP_ID);
     QApplication::setWindowIcon(AppIcon());

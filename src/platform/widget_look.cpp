@@ -64,6 +64,12 @@ QFont serifFont(double pointSize)
 
 QFont sansSerifFont(double pointSize)
 {
-    return namedFont("MS Sans Serif", {"DejaVu Sans", "Liberation Sans", "Nimbus Sans"},
+    // Faces with the narrow figures of the named one come first.
+    return namedFont("MS Sans Serif", {"Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"},
                      QFont::SansSerif, pointSize);
+}
+
+QFont dialogFont()
+{
+    return sansSerifFont(8);
 }

@@ -28,3 +28,7 @@ void setForeground(QWidget* widget, Rgb colour);
 // The named faces, with the nearest serif or sans-serif face installed standing in for them.
 QFont serifFont(double pointSize);      // "MS Serif"
 QFont sansSerifFont(double pointSize);  // "MS Sans Serif"
+
+// The font of the controls for which the program names none: a small sans-serif face,
+// narrow enough for four-digit scores in the score columns.
+QFont dialogFont();
