@@ -19,7 +19,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class HiScoreForm;
+class HelpForm;
+class AboutPanel;
 class QPlainTextEdit;
+class QResizeEvent;
+struct GridKeyAction;
 
 class Form1 : public QMainWindow, private GameEvents {
     Q_OBJECT
@@ -46,6 +50,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Beep() override;
@@ -57,6 +63,9 @@ private:
     void applyLayout();
     void showBoard();
     int squareCharacter(int square, int code);
+    void squareKeyUp(int square, int keyCode);
+    void actOnSquareKey(const GridKeyAction& action);
+    void Resize();
     void chooseOption(void (*handler)(GameContext&));
     void PlayHelp();
     void About();
@@ -92,5 +101,7 @@ private:
     QAction* AboutItem = nullptr;
 
     QPointer<HiScoreForm> hiScoreForm_;  // the name dialog, while it exists
+    QPointer<HelpForm> helpForm_;        // the help window, while it exists
+    QPointer<AboutPanel> aboutPanel_;    // the About panel, while it exists
     bool ignoreNextRelease_ = false;  // the release that ends a double click is no new click
 };

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# A print server of the test run's own, so that printing is tested through a real CUPS
+# queue without touching the machine's printers.
+#
+#   private-cups.sh start DIR   starts cupsd with its configuration, spool and socket in DIR
+#                               and a default queue "Test" that writes PDF to DIR/out/print.pdf
+#   private-cups.sh stop DIR    stops it
+#
+# Clients reach it with CUPS_SERVER=DIR/run/cups.sock.
+set -euo pipefail
+
+usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+(($# == 2)) || usage
+action=$1
+mkdir -p "$2"
+dir=$(cd "$2" && pwd)
+socket="$dir/run/cups.sock"
+export CUPS_SERVER="$socket"
+export PATH="$PATH:/usr/sbin:/sbin"
+
+stop() {
+  if [[ -f "$dir/run/cupsd.pid" ]]; then
+    local pid
+    pid=$(cat "$dir/run/cupsd.pid")
+    if kill "$pid" 2>/dev/null; then
+      for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    fi
+    rm -f "$dir/run/cupsd.pid"
+  fi
+}
+
+start() {
+  # A Unix socket path holds at most 107 bytes.
+  if ((${#socket} > 100)); then
+    echo "private-cups: socket path too long for a Unix socket: $socket" >&2
+    exit 1
+  fi
+  local ppd=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
+  if ! command -v cupsd lpadmin lpstat pdftotext >/dev/null 2>&1 \
+      || [[ ! -f /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd ]]; then
+    "$(dirname "$0")/deps.sh" cups cups-bsd cups-client cups-filters poppler-utils
+  fi
+
+  stop
+  rm -rf "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/run" "$dir/out" "$dir/ppd"
+  mkdir -p "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/run" "$dir/out"
+  chmod 1777 "$dir/out" "$dir/spool/tmp"
+
+  # cupsd refuses to run its filters as root; as another user it runs them as that user.
+  local owner="Group lp"
+  if (($(id -u) != 0)); then
+    owner="User $(id -un)"$'\n'"Group $(id -gn)"
+  fi
+  cat >"$dir/cups-files.conf" <<CONF
+ServerRoot $dir
+RequestRoot $dir/spool
+CacheDir $dir/cache
+StateDir $dir/state
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+TempDir $dir/spool/tmp
+FileDevice Yes
+$owner
+CONF
+  cat >"$dir/cupsd.conf" <<CONF
+Listen $socket
+Browsing Off
+LogLevel warn
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+CONF
+
+  cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" \
+    </dev/null >>"$dir/log/cupsd.out" 2>&1 &
+  echo $! >"$dir/run/cupsd.pid"
+  for _ in $(seq 200); do
+    lpstat -r >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  if ! lpstat -r >/dev/null 2>&1; then
+    echo "private-cups: cupsd did not start; see $dir/log" >&2
+    stop
+    exit 1
+  fi
+  # lpadmin warns that printer drivers are deprecated; the PDF driver still does the job.
+  lpadmin -p Test -v "file://$dir/out/print.pdf" -E -m "$ppd" 2>/dev/null
+  lpadmin -d Test
+  echo "private-cups: running, CUPS_SERVER=$socket"
+}
+
+case $action in
+  start) start ;;
+  stop) stop ;;
+  *) usage ;;
+esac

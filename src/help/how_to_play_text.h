@@ -1,0 +1,7 @@
+// The rules of the game as the help window shows them and prints them.
+#pragma once
+
+#include <string>
+
+// The How to Play text, with NL ending each line but the last.
+std::string HowToPlayTextContent(const std::string& NL);

@@ -1,0 +1,53 @@
+// The system's default printer behind PrinterDevice, through Qt's print support.
+//
+// The lines of a document are kept until EndDoc and then laid onto pages and sent as one
+// job, so that KillDoc can drop a document left unfinished by a failed print: nothing of it
+// has reached the printer.  The printer is looked up afresh for each document, and a missing
+// default printer is reported as an error, never printed into nothing.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/printer_device.h"
+
+class QPrinter;
+
+class QtPrinterDevice final : public PrinterDevice {
+public:
+    // prepare, when given, adjusts each printer before it is used; tests use it to make a
+    // printer fail.
+    explicit QtPrinterDevice(std::function<void(QPrinter&)> prepare = {});
+    ~QtPrinterDevice() override;
+
+    void KillDoc() override;
+    void SetOrientation(int orientation) override;
+    void SetCopies(int copies) override;
+    void SetScaleMode(int scaleMode) override;
+    void SetCurrentX(float x) override;
+    float TextWidth(const std::string& text) override;
+    void PrintLine(const std::string& text) override;
+    void EndDoc() override;
+
+private:
+    struct PendingLine {
+        double x;  // printer pixels
+        QString text;
+    };
+
+    QPrinter& printer();
+    double unitsPerInch() const;
+    void finishDocument(QPrinter& printer);
+
+    std::function<void(QPrinter&)> prepare_;
+    std::unique_ptr<QPrinter> printer_;
+    std::vector<PendingLine> pending_;
+    int scaleMode_ = kScaleTwips;
+    float currentX_ = 0;
+    // The printer's own font: the application's default, sized for the printer.
+    QFont font_;
+};

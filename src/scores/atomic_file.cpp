@@ -1,0 +1,107 @@
+#include "scores/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+bool proceed(WriteWatcher* watcher, WriteStep step)
+{
+    return watcher == nullptr || watcher->proceed(step);
+}
+
+bool writeAll(int fd, std::string_view bytes, WriteWatcher* watcher)
+{
+    while (!bytes.empty()) {
+        if (!proceed(watcher, WriteStep::Write))
+            return false;
+        const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), kBlockSize));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The new file carries the permissions a freshly created file would have.
+void setCreationMode(int fd)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+}
+
+void syncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool ReplaceFileAtomically(const std::filesystem::path& requested, std::string_view bytes,
+                           WriteWatcher* watcher)
+{
+    if (requested.empty())
+        return false;
+    std::error_code error;
+    // A settings file kept as a link elsewhere stays a link: the file it names is replaced.
+    std::filesystem::path file = requested;
+    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::symlink) {
+        file = std::filesystem::weakly_canonical(file, error);
+        if (error)
+            return false;
+    }
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    if (!proceed(watcher, WriteStep::CreateFolder))
+        return false;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return false;
+
+    if (!proceed(watcher, WriteStep::CreateTemporary))
+        return false;
+    std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    setCreationMode(fd);
+
+    bool whole = writeAll(fd, bytes, watcher);
+    whole = whole && proceed(watcher, WriteStep::Flush) && ::fsync(fd) == 0;
+    if (whole && proceed(watcher, WriteStep::Close)) {
+        whole = ::close(fd) == 0;
+        fd = -1;
+    } else {
+        whole = false;
+    }
+    whole = whole && proceed(watcher, WriteStep::Replace)
+            && ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!whole) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The new name is in place; making it durable is worth a try but its failure loses nothing.
+    if (proceed(watcher, WriteStep::SyncFolder))
+        syncFolder(folder);
+    return true;
+}

@@ -1,0 +1,33 @@
+// The settings file LEXPK.INI: the options and the high-score table.
+//
+// Plain text, UTF-8, every line ended by CR LF: the header line, the options line
+// (PlayLevel and WordSet, the second at column 15), then "name,score" for each place
+// with a score above 0.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "game/board_view.h"
+#include "scores/score_book.h"
+
+// The file's bytes for a book.
+std::string FormatSettings(const ScoreBook& book);
+
+// Reads fields from the file's bytes into book until the first failure; the field being read
+// when it fails keeps its value.  Returns false when the file begins with another header:
+// then nothing was read and nothing is to be shown.
+bool ReadSettings(std::string_view bytes, ScoreBook& book);
+
+// Writes the file in full, replacing the old one only once the new one is whole.
+// Returns whether it was written; the game reports nothing either way.
+bool SaveSettings(const ScoreBook& book, const std::filesystem::path& file);
+
+// Reads the file if there is one with the right header, then shows the table and applies
+// the options to the menu and the Try boxes.
+void LoadSettings(ScoreBook& book, BoardView& view, const std::filesystem::path& file);
+
+// $XDG_CONFIG_HOME/lexipeek/LEXPK.INI when XDG_CONFIG_HOME is an absolute path, else
+// ~/.config/lexipeek/LEXPK.INI.  Empty when there is no home folder either.
+std::filesystem::path SettingsFilePath();

@@ -1,0 +1,303 @@
+// Keyboard play on the main window through real key events: moves and peeks on the grid,
+// the pointer over the answer box, and the tab order in each state of a game.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <string>
+#include <vector>
+
+#include "platform/key_up_filter.h"
+#include "shown_form1.h"
+
+namespace {
+
+constexpr int kStay = -1;
+
+// The squares a move reaches from one square, or kStay where the grid's bounds stop it.
+struct Neighbours {
+    int square;
+    int up, down, left, right;
+};
+
+void PrintTo(const Neighbours& n, std::ostream* os) { *os << "Text(" << n.square << ")"; }
+
+// One way of pressing a key: the key, its modifiers and, for the log, a name.
+struct Press {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Every way the four directions can be typed: arrows on release with or without Shift, Ctrl
+// or Alt, the keypad's arrows, and the digits 8, 2, 4 and 6 of the main row and the keypad.
+std::vector<Press> pressesFor(Qt::Key arrow, Qt::Key digit)
+{
+    return {
+        {"arrow", arrow},
+        {"Shift+arrow", arrow, Qt::ShiftModifier},
+        {"Ctrl+arrow", arrow, Qt::ControlModifier},
+        {"Alt+arrow", arrow, Qt::AltModifier},
+        {"keypad arrow", arrow, Qt::KeypadModifier},
+        {"digit", digit},
+        {"keypad digit", digit, Qt::KeypadModifier},
+    };
+}
+
+class GridKeysOnForm1 : public ::testing::TestWithParam<Neighbours> {
+protected:
+    void SetUp() override { ASSERT_TRUE(shown.active); }
+
+    // Gives the square the focus, then presses and releases the key where the focus is.
+    void pressOn(int square, const Press& press)
+    {
+        shown.square(square)->setFocus();
+        QTest::keyClick(shown.focused(), press.key, press.modifiers);
+    }
+    int focusedSquare() const
+    {
+        for (int i = 0; i < 25; ++i)
+            if (shown.focused() == shown.square(i))
+                return i;
+        return kStay - 1;
+    }
+    std::vector<std::string> squareTexts() const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 25; ++i)
+            texts.push_back(shown.square(i)->text().toStdString());
+        return texts;
+    }
+
+    ShownForm1 shown;
+};
+
+TEST_P(GridKeysOnForm1, EveryDirectionMovesTheFocusAndNothingElse)
+{
+    const Neighbours& n = GetParam();
+    struct Direction {
+        Qt::Key arrow, digit;
+        int target;
+    };
+    const Direction directions[] = {{Qt::Key_Up, Qt::Key_8, n.up},
+                                    {Qt::Key_Down, Qt::Key_2, n.down},
+                                    {Qt::Key_Left, Qt::Key_4, n.left},
+                                    {Qt::Key_Right, Qt::Key_6, n.right}};
+    for (const Direction& d : directions) {
+        for (const Press& press : pressesFor(d.arrow, d.digit)) {
+            pressOn(n.square, press);
+            EXPECT_EQ(focusedSquare(), d.target == kStay ? n.square : d.target)
+                << press.name << " " << QKeySequence(d.arrow).toString().toStdString();
+        }
+    }
+    EXPECT_EQ(shown.form->session().TriesUsed, 0);
+    EXPECT_EQ(squareTexts(), std::vector<std::string>(25));
+}
+
+TEST_P(GridKeysOnForm1, EnterAndFivePeekAsAClickDoes)
+{
+    const int square = GetParam().square;
+    const std::string letter = shown.form->session().Cells[square];
+    const Press peeks[] = {{"Return", Qt::Key_Return},
+                           {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                           {"5", Qt::Key_5},
+                           {"keypad 5", Qt::Key_5, Qt::KeypadModifier}};
+    int tries = 0;
+    for (const Press& press : peeks) {
+        pressOn(square, press);
+        EXPECT_EQ(shown.form->session().TriesUsed, ++tries) << press.name;
+        EXPECT_EQ(shown.square(square)->text().toStdString(), letter) << press.name;
+        EXPECT_EQ(focusedSquare(), square) << press.name;
+    }
+    EXPECT_EQ(shown.form->session().LettersShown, letter.empty() ? 0 : 4);
+}
+
+TEST_P(GridKeysOnForm1, OtherKeysLeaveFocusTriesAndTextsAlone)
+{
+    const int square = GetParam().square;
+    pressOn(square, {"5", Qt::Key_5});  // shows the letter, if the square holds one
+    const std::vector<std::string> before = squareTexts();
+    const Press others[] = {
+        {"a", Qt::Key_A},          {"Shift+A", Qt::Key_A, Qt::ShiftModifier},
+        {"0", Qt::Key_0},          {"1", Qt::Key_1},
+        {"keypad 7", Qt::Key_7, Qt::KeypadModifier},
+        {"9", Qt::Key_9},          {"space", Qt::Key_Space},
+        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
+        {"Home", Qt::Key_Home},    {"End", Qt::Key_End},
+        {"Page Down", Qt::Key_PageDown}, {"Escape", Qt::Key_Escape},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier}, {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+    };
+    for (const Press& press : others) {
+        pressOn(square, press);
+        EXPECT_EQ(focusedSquare(), square) << press.name;
+        EXPECT_EQ(squareTexts(), before) << press.name;
+    }
+    EXPECT_EQ(shown.form->session().TriesUsed, 1);
+}
+
+// Corners, edges (the ends of rows among them) and the middle.  The word lies in row 1.
+INSTANTIATE_TEST_SUITE_P(
+    CornersEdgesMiddle, GridKeysOnForm1,
+    ::testing::Values(Neighbours{0, kStay, 5, kStay, 1}, Neighbours{4, kStay, 9, 3, 5},
+                      Neighbours{20, 15, kStay, 19, 21}, Neighbours{24, 19, kStay, 23, kStay},
+                      Neighbours{2, kStay, 7, 1, 3}, Neighbours{22, 17, kStay, 21, 23},
+                      Neighbours{5, 0, 10, 4, 6}, Neighbours{19, 14, 24, 18, 20},
+                      Neighbours{10, 5, 15, 9, 11}, Neighbours{14, 9, 19, 13, 15},
+                      Neighbours{12, 7, 17, 11, 13}));
+
+class Form1Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(shown.active); }
+
+    // A key event as the window system delivers it, with its timestamp.
+    void send(QEvent::Type type, Qt::Key key, quint64 time, bool flaggedRepeat = false,
+              const QString& text = {})
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, text, flaggedRepeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(shown.focused(), &event);
+    }
+    // Tab (or Shift+Tab) pressed where the focus is, as many times as the list is long; the
+    // list names where the focus should be after each press.
+    void expectTabs(const char* from, bool backwards, std::vector<QWidget*> expected)
+    {
+        for (size_t i = 0; i < expected.size(); ++i) {
+            if (backwards)
+                QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+            EXPECT_EQ(shown.focused(), expected[i])
+                << (backwards ? "Shift+Tab " : "Tab ") << i + 1 << " from " << from << ": at "
+                << (shown.focused() ? shown.focused()->objectName().toStdString() : "nothing");
+        }
+    }
+    void tabsFromSquare(int square, bool backwards, std::vector<QWidget*> expected)
+    {
+        shown.square(square)->setFocus();
+        expectTabs(qPrintable(QString("Text(%1)").arg(square)), backwards, std::move(expected));
+    }
+
+    ShownForm1 shown;
+};
+
+TEST_F(Form1Keyboard, AHeldArrowMovesOnceOnRelease)
+{
+    // A held key repeats as a release and a press with one timestamp; Qt flags some pairs
+    // as repeats and misses others.
+    shown.square(7)->setFocus();
+    send(QEvent::KeyPress, Qt::Key_Right, 1000);
+    EXPECT_EQ(shown.focused(), shown.square(7));  // nothing on the press
+    for (int repeat = 0; repeat < 6; ++repeat) {
+        const quint64 time = 1500 + 40 * repeat;
+        const bool flagged = repeat % 2 == 0;
+        send(QEvent::KeyRelease, Qt::Key_Right, time, flagged);
+        send(QEvent::KeyPress, Qt::Key_Right, time, flagged);
+        QTest::qWait(2 * KeyUpFilter::kRepeatWaitMs);
+        EXPECT_EQ(shown.focused(), shown.square(7)) << "repeat " << repeat;
+    }
+    send(QEvent::KeyRelease, Qt::Key_Right, 1800);
+    QTRY_COMPARE(shown.focused(), shown.square(8));
+    QTest::qWait(2 * KeyUpFilter::kRepeatWaitMs);
+    EXPECT_EQ(shown.focused(), shown.square(8));
+    EXPECT_EQ(shown.form->session().TriesUsed, 0);
+}
+
+TEST_F(Form1Keyboard, AKeyPressedRightAfterAnArrowActsOnTheSquareTheArrowReached)
+{
+    // Down from square 1, and within a moment "5": the peek is at square 6.
+    shown.square(1)->setFocus();
+    send(QEvent::KeyPress, Qt::Key_Down, 1000);
+    send(QEvent::KeyRelease, Qt::Key_Down, 1090);
+    send(QEvent::KeyPress, Qt::Key_5, 1095, false, "5");
+    EXPECT_EQ(shown.focused(), shown.square(6));
+    EXPECT_EQ(shown.form->session().TriesUsed, 1);
+    EXPECT_EQ(shown.square(1)->text(), "");
+    EXPECT_EQ(shown.square(6)->text(), "");
+    send(QEvent::KeyRelease, Qt::Key_5, 1150, false, "5");
+
+    // A click right after an arrow comes after its move, too.
+    send(QEvent::KeyPress, Qt::Key_Up, 2000);
+    send(QEvent::KeyRelease, Qt::Key_Up, 2090);
+    QTest::mouseClick(shown.square(3), Qt::LeftButton);
+    EXPECT_EQ(shown.focused(), shown.square(3));
+    EXPECT_EQ(shown.square(3)->text(), "L");
+    QTest::qWait(2 * KeyUpFilter::kRepeatWaitMs);
+    EXPECT_EQ(shown.focused(), shown.square(3));
+}
+
+TEST_F(Form1Keyboard, ThePointerOverTheAnswerBoxTakesTheFocusThere)
+{
+    shown.square(3)->setFocus();
+    QTest::mouseMove(shown.answer(), QPoint(10, 10));
+    EXPECT_EQ(shown.focused(), shown.answer());
+
+    // With a button held, too.
+    shown.square(3)->setFocus();
+    QMouseEvent drag(QEvent::MouseMove, QPointF(20, 5), shown.answer()->mapToGlobal(QPointF(20, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(shown.answer(), &drag);
+    EXPECT_EQ(shown.focused(), shown.answer());
+
+    // Enter typed next judges the guess and peeks nowhere.
+    QTest::keyClicks(shown.focused(), "apple");
+    QTest::keyClick(shown.focused(), Qt::Key_Return);
+    EXPECT_EQ(shown.form->session().TriesUsed, 0);
+    EXPECT_TRUE(shown.form->session().NextWordPending);
+    EXPECT_EQ(shown.answer()->text(), "APPLE");
+    EXPECT_EQ(shown.square(3)->text(), "L");  // uncovered by the judging, not by a peek
+}
+
+TEST_F(Form1Keyboard, TabWhileAWordIsInPlay)
+{
+    QWidget* centre = shown.square(12);
+    QWidget* answer = shown.answer();
+    // The free look is shown but disabled, Play Again and Exit hidden.
+    tabsFromSquare(3, false, {centre, answer, centre, answer});
+    tabsFromSquare(24, false, {centre});
+    tabsFromSquare(3, true, {answer, centre, answer});
+    tabsFromSquare(12, true, {answer});
+}
+
+TEST_F(Form1Keyboard, TabWhileTheFreeLookIsOffered)
+{
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(shown.square(20), Qt::LeftButton);
+    QPushButton* freeLook = shown.button("Command3");
+    ASSERT_TRUE(freeLook->isEnabled());
+    QWidget* centre = shown.square(12);
+    QWidget* answer = shown.answer();
+
+    tabsFromSquare(3, false, {centre, answer, freeLook, centre});
+    shown.answer()->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    EXPECT_EQ(freeLook->text(), "USE");
+    tabsFromSquare(0, true, {freeLook, answer, centre, freeLook});
+    EXPECT_EQ(freeLook->text(), "USE");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(freeLook->text(), "free look");
+}
+
+TEST_F(Form1Keyboard, TabWhenTheGameIsOver)
+{
+    // Five wrong guesses: a total of 0 earns no place in the high-score table.
+    for (int word = 1; word <= 5; ++word) {
+        if (word > 1)
+            QTest::mouseClick(shown.square(24), Qt::LeftButton);  // the next word
+        shown.answer()->setFocus();
+        QTest::keyClicks(shown.answer(), "wrong");
+        QTest::keyClick(shown.answer(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(shown.form->session().GameOver);
+    QWidget* playAgain = shown.button("Command1");
+    QWidget* exit = shown.button("Command2");
+    QWidget* centre = shown.square(12);
+    QWidget* answer = shown.answer();
+
+    tabsFromSquare(3, false, {playAgain, exit, centre, answer, playAgain});
+    tabsFromSquare(20, false, {playAgain});
+    tabsFromSquare(3, true, {answer, centre, exit, playAgain, answer});
+    EXPECT_TRUE(shown.form->session().GameOver);  // no Tab pressed a button
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The About panel: texts, look, one panel at most, and Continue.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "help/about_panel.h"
+#include "help/about_text.h"
+
+namespace {
+
+class AboutPanelTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    AboutPanel* open()
+    {
+        AboutPanel* panel = AboutPanel::About(about, "\r\n");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(panel));
+        return panel;
+    }
+
+    QPointer<AboutPanel> about;
+};
+
+TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
+{
+    AboutPanel* panel = open();
+    EXPECT_EQ(panel->windowTitle(), "                        Lexipeek !");
+    EXPECT_EQ(panel->Label1->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
+    EXPECT_EQ(panel->Label2->text(),
+              QString::fromStdString(AboutLabel2Text("\r\n")).replace("\r\n", "\n"));
+    EXPECT_TRUE(panel->Command1->hasFocus());
+    EXPECT_EQ(panel->Command1->text(), "Continue");
+
+    const Qt::WindowFlags flags = panel->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(panel->isModal());
+    EXPECT_EQ(panel->minimumSize(), panel->maximumSize());
+
+    // Inside 4110 by 3975 twips at 2760, 930; the controls at their twips positions.
+    EXPECT_EQ(panel->geometry(), QRect(184, 62, 274, 265));
+    EXPECT_EQ(panel->Label1->geometry(), QRect(16, 8, 241, 137));
+    EXPECT_EQ(panel->Label2->geometry(), QRect(24, 152, 233, 73));
+    EXPECT_EQ(panel->Command1->geometry(), QRect(168, 232, 81, 25));
+    EXPECT_EQ(panel->Label1->font().pointSizeF(), 12);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 255, 128));
+}
+
+TEST_F(AboutPanelTest, AboutTwiceLeavesOnePanelInFront)
+{
+    AboutPanel* panel = open();
+    panel->Label1->setText("stale");
+    panel->Command1->clearFocus();
+    EXPECT_EQ(AboutPanel::About(about, "\r\n"), panel);
+    EXPECT_EQ(panel->Label1->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
+    EXPECT_TRUE(panel->Command1->hasFocus());
+    int panels = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        panels += qobject_cast<AboutPanel*>(window) != nullptr;
+    EXPECT_EQ(panels, 1);
+}
+
+TEST_F(AboutPanelTest, EnterOrSpaceRightAfterOpeningPressesContinueWhichClosesIt)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        AboutPanel* panel = open();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key);  // to the focused control
+        EXPECT_FALSE(panel->isVisible()) << key;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(about.isNull()) << "Continue discards the panel";
+    }
+}
+
+} // namespace

@@ -1,0 +1,339 @@
+// Printing the help text through a real print server (started for the test run by
+// scripts/private-cups.sh, reached through CUPS_SERVER), read back from the printed PDF.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTest>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "help/help_form.h"
+#include "help/help_printing.h"
+#include "help/how_to_play_text.h"
+#include "platform/qt_printer_device.h"
+#include "scores/score_book.h"
+
+namespace {
+
+constexpr double kLineWidth = 468;  // points
+constexpr double kLeftMargin = 54;
+
+struct Word {
+    double xMin, xMax;
+    QString text;
+};
+
+// One printed line as the PDF holds it; an empty one has no words.
+struct PrintedLine {
+    std::vector<Word> words;
+    std::size_t page = 0;  // from 0
+    double baseline = 0;
+    QString joined() const
+    {
+        QStringList texts;
+        for (const Word& word : words)
+            texts << word.text;
+        return texts.join(' ');
+    }
+    double left() const { return words.front().xMin; }
+    double right() const { return words.back().xMax; }
+};
+
+void closeAllWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString printedPdf()
+{
+    return qEnvironmentVariable("LEXIPEEK_PRINTED_PDF");
+}
+
+// The words of the PDF with their positions, read by pdftotext, once the job has come out.
+QByteArray waitForPrintedWords(const QString& pdf)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        // The queue writes the file as the job runs: read it once no job is left.
+        QProcess jobs;
+        jobs.start("lpstat", {"-o"});
+        const bool queueEmpty = jobs.waitForFinished(10000) && jobs.exitCode() == 0
+                                && jobs.readAllStandardOutput().trimmed().isEmpty();
+        if (queueEmpty && QFile::exists(pdf)) {
+            QProcess reader;
+            reader.start("pdftotext", {"-bbox-layout", pdf, "-"});
+            if (reader.waitForFinished(10000) && reader.exitCode() == 0) {
+                const QByteArray out = reader.readAllStandardOutput();
+                if (out.contains("<word"))
+                    return out;
+            }
+        }
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+QString unescaped(QString text)
+{
+    return text.replace("&quot;", "\"").replace("&apos;", "'").replace("&#39;", "'")
+        .replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+}
+
+// The printed lines in order, with the empty lines between them restored from the gaps.
+std::vector<PrintedLine> printedLines(const QByteArray& xhtml)
+{
+    std::vector<PrintedLine> lines;
+    struct PlacedWord {
+        double baseline;
+        Word word;
+    };
+    std::vector<std::vector<PlacedWord>> pages;
+    // pdftotext's word boxes, one a line; its markup is not well-formed XML (blocks are left
+    // open), so the words are picked out one by one.
+    static const QRegularExpression wordBox(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re");
+    for (const QByteArray& row : xhtml.split('\n')) {
+        const QString text = QString::fromUtf8(row);
+        if (text.contains("<page "))
+            pages.emplace_back();
+        const QRegularExpressionMatch match = wordBox.match(text);
+        if (!match.hasMatch() || pages.empty())
+            continue;
+        pages.back().push_back({match.captured(3).toDouble(),
+                                {match.captured(1).toDouble(), match.captured(2).toDouble(),
+                                 unescaped(match.captured(4))}});
+    }
+
+    for (std::size_t pageNumber = 0; pageNumber < pages.size(); ++pageNumber) {
+        std::vector<PlacedWord>& page = pages[pageNumber];
+        std::stable_sort(page.begin(), page.end(), [](const PlacedWord& a, const PlacedWord& b) {
+            return a.baseline < b.baseline;
+        });
+        // Words within a point of each other stand on one line.
+        std::vector<std::pair<double, PrintedLine>> rows;
+        for (const PlacedWord& placed : page) {
+            if (rows.empty() || placed.baseline - rows.back().first > 1.0)
+                rows.push_back({placed.baseline, {}});
+            rows.back().second.words.push_back(placed.word);
+        }
+        double pitch = 1e9;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            pitch = std::min(pitch, rows[i].first - rows[i - 1].first);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i > 0) {
+                const long steps = std::lround((rows[i].first - rows[i - 1].first) / pitch);
+                for (long blank = 1; blank < steps; ++blank)
+                    lines.push_back({{}, pageNumber});
+            }
+            PrintedLine line = rows[i].second;
+            line.page = pageNumber;
+            line.baseline = rows[i].first;
+            std::sort(line.words.begin(), line.words.end(),
+                      [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// The lines of the help text.
+QStringList helpTextLines()
+{
+    return QString::fromStdString(HowToPlayTextContent("\r\n")).split("\r\n");
+}
+
+QString singleSpaced(const QString& text)
+{
+    return text.simplified();
+}
+
+// Checks that the printed lines are the help text, broken only at spaces, each line as full
+// as it can be within the line, starting at the margin.
+void expectPrintedHelpText(const std::vector<PrintedLine>& printed)
+{
+    ASSERT_FALSE(printed.empty());
+
+    double leftEdge = 1e9;
+    for (const PrintedLine& line : printed)
+        if (!line.words.empty())
+            leftEdge = std::min(leftEdge, line.left());
+
+    // The printable area of the default printer begins where Qt says; the text 54 points in.
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    EXPECT_NEAR(leftEdge, printer.pageLayout().paintRect(QPageLayout::Point).left() + kLeftMargin,
+                0.75);
+
+    // A space is the gap between two words of a line.
+    std::vector<double> gaps;
+    for (const PrintedLine& line : printed)
+        for (std::size_t i = 1; i < line.words.size(); ++i)
+            gaps.push_back(line.words[i].xMin - line.words[i - 1].xMax);
+    ASSERT_FALSE(gaps.empty());
+    std::sort(gaps.begin(), gaps.end());
+    const double space = gaps[gaps.size() / 2];
+    ASSERT_GT(space, 1.0);
+
+    std::size_t next = 0;
+    for (const QString& textLine : helpTextLines()) {
+        SCOPED_TRACE(textLine.toStdString());
+        if (textLine.isEmpty()) {
+            ASSERT_LT(next, printed.size());
+            EXPECT_TRUE(printed[next].words.empty()) << printed[next].joined().toStdString();
+            ++next;
+            continue;
+        }
+        // Gather printed lines until they make up the text line.
+        const QString wanted = singleSpaced(textLine);
+        QStringList made;
+        const std::size_t first = next;
+        while (next < printed.size() && made.join(' ').size() < wanted.size()) {
+            ASSERT_FALSE(printed[next].words.empty()) << "an empty line inside a paragraph";
+            made << printed[next].joined();
+            ++next;
+        }
+        ASSERT_EQ(made.join(' '), wanted) << "words lost, added or split";
+
+        for (std::size_t i = first; i < next; ++i) {
+            const PrintedLine& line = printed[i];
+            SCOPED_TRACE(line.joined().toStdString());
+            EXPECT_LE(line.right() - leftEdge, kLineWidth + 0.5) << "wider than the line";
+            // Wrapped only where the next word would not fit: the line counts the space before
+            // each word, and a carried word's space as well.
+            if (i + 1 < next) {
+                const Word& carried = printed[i + 1].words.front();
+                EXPECT_GT(line.right() - leftEdge + 2 * space + (carried.xMax - carried.xMin),
+                          kLineWidth - 0.5)
+                    << "broken early before " << carried.text.toStdString();
+            }
+            // A line begins at the margin, unless it kept its leading spaces: the scoring
+            // lines, or a line that filled at the second space after a full stop.
+            const auto leading = textLine.indexOf(QRegularExpression("[^ ]"));
+            if (i == first && leading > 0)
+                EXPECT_NEAR(line.left() - leftEdge, leading * space, 0.5) << "leading spaces";
+            else if (i > first && printed[i - 1].joined().endsWith('.'))
+                EXPECT_TRUE(std::abs(line.left() - leftEdge) < 0.5
+                            || std::abs(line.left() - leftEdge - space) < 0.5);
+            else
+                EXPECT_NEAR(line.left(), leftEdge, 0.5);
+        }
+    }
+    EXPECT_EQ(next, printed.size()) << "more printed than the help text holds";
+}
+
+TEST(PrintThroughCups, TheHelpTextComesOutWrappedAtSpacesWithinTheLine)
+{
+    const QString pdf = printedPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "LEXIPEEK_PRINTED_PDF names the PDF the test queue writes";
+    ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull()) << "the test print server is not up";
+    QFile::remove(pdf);
+
+    ScoreBook book;
+    QPointer<HelpForm> help;
+    HelpForm::PlayHelp(help, book);
+    help->Print->trigger();
+    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
+
+    const QByteArray words = waitForPrintedWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+    expectPrintedHelpText(printedLines(words));
+    closeAllWindows();
+}
+
+TEST(PrintThroughCups, ARefusedDocumentIsReportedAndTheNextPrintIsWhole)
+{
+    const QString pdf = printedPdf();
+    ASSERT_FALSE(pdf.isEmpty());
+    QFile::remove(pdf);
+
+    // The first document goes to a file that cannot be created, so the printer will not
+    // take it; the second goes to the printer.
+    int printers = 0;
+    const QString nowhere = QDir::temp().filePath("lexipeek-no-such-folder/help");
+    auto device = std::make_unique<QtPrinterDevice>([&](QPrinter& printer) {
+        if (printers++ == 0)
+            printer.setOutputFileName(nowhere);
+    });
+    ScoreBook book;
+    QPointer<HelpForm> help = new HelpForm(book, std::move(device));
+    HelpForm::PlayHelp(help, book);
+
+    help->Print->trigger();
+    auto* box = help->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr) << "a refused print went unreported";
+    EXPECT_EQ(box->windowTitle(), "Lexipeek");
+    EXPECT_TRUE(box->text().contains("did not accept")) << box->text().toStdString();
+    box->button(QMessageBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    help->Print->trigger();
+    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr);
+    const QByteArray words = waitForPrintedWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+    expectPrintedHelpText(printedLines(words));
+    closeAllWindows();
+}
+
+TEST(PrintThroughCups, ALongTextGoesOnAtTheTopOfANewPage)
+{
+    const QString pdf = printedPdf();
+    ASSERT_FALSE(pdf.isEmpty());
+    QFile::remove(pdf);
+
+    std::string text;
+    for (int i = 1; i <= 150; ++i)
+        text += "Line " + std::to_string(i) + "\r\n";
+    QtPrinterDevice printer;
+    ASSERT_EQ(PrintHelpText(printer, text), std::nullopt);
+
+    const QByteArray words = waitForPrintedWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+    const std::vector<PrintedLine> lines = printedLines(words);
+    ASSERT_EQ(lines.size(), 150u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].joined(), QString("Line %1").arg(i + 1));
+        if (i > 0 && lines[i].page != lines[i - 1].page) {
+            EXPECT_EQ(lines[i].page, lines[i - 1].page + 1);
+            EXPECT_NEAR(lines[i].baseline, lines[0].baseline, 0.5) << "a new page starts at the top";
+        }
+    }
+    EXPECT_GE(lines.back().page, 1u) << "150 lines fit on one page?";
+}
+
+TEST(PrintWithoutPrinter, ShowsAMessageInsteadOfPrintingIntoNothing)
+{
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "this test needs no default printer";
+    ScoreBook book;
+    QPointer<HelpForm> help;
+    HelpForm::PlayHelp(help, book);
+
+    help->Print->trigger();
+    auto* box = help->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowTitle(), "Lexipeek");
+    EXPECT_TRUE(box->text().contains("no default printer")) << box->text().toStdString();
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+
+    // The help window goes on working, and printing again reports it again.
+    box->button(QMessageBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    help->Print->trigger();
+    EXPECT_NE(help->findChild<QMessageBox*>(), nullptr);
+    closeAllWindows();
+}
+
+} // namespace

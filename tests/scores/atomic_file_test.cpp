@@ -1,0 +1,144 @@
+// A save interrupted or failing at any point leaves the old file or the new one, whole.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "scores/atomic_file.h"
+#include "scores/settings_file.h"
+#include "scores_fixtures.h"
+
+namespace {
+
+// Acts at the n-th step it sees (counting from 0): makes it fail, or kills the process.
+class StepTrap : public WriteWatcher {
+public:
+    enum class Action { Fail, Kill };
+    StepTrap(int at, Action action) : at_(at), action_(action) {}
+
+    bool proceed(WriteStep step) override
+    {
+        if (seen_++ != at_)
+            return true;
+        reached_ = step;
+        if (action_ == Action::Kill)
+            ::raise(SIGKILL);
+        return false;
+    }
+    std::optional<WriteStep> reached() const { return reached_; }
+
+private:
+    int at_;
+    Action action_;
+    int seen_ = 0;
+    std::optional<WriteStep> reached_;
+};
+
+// Several blocks of content, so that some stops fall between two writes.
+std::string newContent()
+{
+    ScoreBook book;
+    book.PlayLevel = 3;
+    book.HiNames[0] = std::string(150 * 1024, 'N');
+    book.HiScores[0] = 99;
+    return FormatSettings(book);
+}
+
+const std::string kOldContent = FormatSettings(ScoreBook{});
+
+} // namespace
+
+TEST_F(ConfigFolder, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
+{
+    const std::string fresh = newContent();
+    for (bool oldFileExists : {true, false}) {
+        bool completed = false;
+        for (int at = 0; !completed; ++at) {
+            SCOPED_TRACE("step " + std::to_string(at) + (oldFileExists ? ", old file" : ", no file"));
+            std::filesystem::remove(file());
+            if (oldFileExists)
+                writeFile(file(), kOldContent);
+            StepTrap trap(at, StepTrap::Action::Fail);
+            const bool written = ReplaceFileAtomically(file(), fresh, &trap);
+            completed = !trap.reached().has_value();
+            if (written) {
+                // Only the last step, making the new name durable, may be refused after the
+                // new file has taken the name.
+                EXPECT_TRUE(completed || trap.reached() == WriteStep::SyncFolder);
+                EXPECT_EQ(readFile(file()), fresh);
+            } else if (oldFileExists) {
+                EXPECT_EQ(readFile(file()), kOldContent);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(file()));
+            }
+            if (oldFileExists || written)
+                EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
+            else
+                EXPECT_TRUE(leftovers().empty());
+            ASSERT_LT(at, 100);
+        }
+    }
+}
+
+TEST_F(ConfigFolder, AProcessKilledAtAnyStepLeavesTheOldOrTheNewFileWhole)
+{
+    const std::string fresh = newContent();
+    int oldSeen = 0, newSeen = 0;
+    for (int at = 0;; ++at) {
+        SCOPED_TRACE("killed at step " + std::to_string(at));
+        writeFile(file(), kOldContent);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            StepTrap trap(at, StepTrap::Action::Kill);
+            ReplaceFileAtomically(file(), fresh, &trap);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::string left = readFile(file());
+        EXPECT_TRUE(left == kOldContent || left == fresh) << "a file of " << left.size() << " bytes";
+        (left == kOldContent ? oldSeen : newSeen) += 1;
+        if (WIFEXITED(status))
+            break;  // the save ran to its end without meeting the trap
+        ASSERT_LT(at, 100);
+    }
+    EXPECT_GT(oldSeen, 3);  // killed before the new file took the name...
+    EXPECT_GE(newSeen, 2);  // ...and after it
+}
+
+TEST_F(ConfigFolder, SavesKilledAtRandomMomentsNeverLeaveAPartialFile)
+{
+    ScoreBook a, b;
+    a.HiNames[0] = std::string(300 * 1024, 'a');
+    a.HiScores[0] = 1;
+    b.PlayLevel = 2;
+    b.HiNames = {"B", "C", "D"};
+    b.HiScores = {30, 20, 10};
+    const std::string bytesA = FormatSettings(a), bytesB = FormatSettings(b);
+    ASSERT_TRUE(SaveSettings(a, file()));
+
+    std::mt19937 draw(20240601);
+    std::uniform_int_distribution<int> pause(0, 3000);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                SaveSettings(b, file());
+                SaveSettings(a, file());
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(draw)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string left = readFile(file());
+        ASSERT_TRUE(left == bytesA || left == bytesB) << "round " << round << ": " << left.size()
+                                                      << " bytes";
+    }
+}

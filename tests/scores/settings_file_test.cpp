@@ -1,0 +1,297 @@
+// The settings file: its exact layout, the reader's rules on damaged files, and the file on disk.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "scores/settings_file.h"
+#include "scores_fixtures.h"
+
+namespace fs = std::filesystem;
+
+TEST(SettingsFormat, ExampleFileByteForByte)
+{
+    ScoreBook book;
+    book.PlayLevel = 2;
+    book.WordSet = 1;
+    book.HiNames[0] = "ANN";
+    book.HiScores[0] = 2350;
+    book.HiNames[1] = "BOB";
+    book.HiScores[1] = 1200;
+    EXPECT_EQ(FormatSettings(book),
+              "Lexipeek Initialization Data\r\n"
+              " 2             1 \r\n"
+              "ANN, 2350 \r\n"
+              "BOB, 1200 \r\n");
+}
+
+TEST(SettingsFormat, OnlyPlacesAboveZeroAreWrittenAndWideOptionsKeepThePrintZone)
+{
+    ScoreBook book;
+    book.PlayLevel = -32768;
+    book.WordSet = 32767;
+    book.HiNames = {"A", "ZERO", "B", "NEG"};
+    book.HiScores = {900, 0, 5, -3};
+    EXPECT_EQ(FormatSettings(book),
+              "Lexipeek Initialization Data\r\n"
+              "-32768         32767 \r\n"
+              "A, 900 \r\n"
+              "B, 5 \r\n");
+    EXPECT_EQ(FormatSettings(ScoreBook{}), "Lexipeek Initialization Data\r\n 1             1 \r\n");
+}
+
+TEST(SettingsRoundTrip, WhatIsWrittenReadsBackAsItWas)
+{
+    ScoreBook full;
+    full.PlayLevel = 3;
+    full.WordSet = 2;
+    const std::string names[10] = {"ANN",    "Zoë_Åsa", "李小龙", "__",  "a'b;c:d", "tab\there",
+                                   "x=1|y",  "O'Neil",  "Émile", std::string(100000, 'L')};
+    for (int i = 0; i < 10; ++i) {
+        full.HiNames[i] = names[i];
+        full.HiScores[i] = static_cast<std::int16_t>(32767 - 3000 * i);
+    }
+    full.HiScores[9] = 1;
+
+    ScoreBook few;
+    few.PlayLevel = 7;  // out of range: kept as it is, shown nowhere
+    few.WordSet = -1;
+    few.HiNames[0] = "Solo";
+    few.HiScores[0] = 750;
+
+    for (const ScoreBook& written : {full, few, ScoreBook{}}) {
+        ScoreBook read;
+        ASSERT_TRUE(ReadSettings(FormatSettings(written), read));
+        EXPECT_EQ(read.PlayLevel, written.PlayLevel);
+        EXPECT_EQ(read.WordSet, written.WordSet);
+        EXPECT_EQ(read.HiNames, written.HiNames);
+        EXPECT_EQ(read.HiScores, written.HiScores);
+    }
+}
+
+namespace {
+
+struct Damaged {
+    const char* what;
+    std::string bytes;
+    bool headerMatches;
+    int playLevel, wordSet;
+    std::vector<std::pair<std::string, int>> entries;  // the places read; the rest stay empty
+};
+
+std::string repeated(const std::string& line, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
+const std::string H = "Lexipeek Initialization Data";
+
+} // namespace
+
+TEST(SettingsReader, DamagedFilesKeepWhatWasReadBeforeTheFirstFailure)
+{
+    using namespace std::string_literals;
+    const std::vector<Damaged> cases = {
+        {"empty file", "", true, 1, 1, {}},
+        {"header alone", H + "\r\n", true, 1, 1, {}},
+        {"header without line end", H, true, 1, 1, {}},
+        {"header and options", H + "\r\n 2             2 \r\n", true, 2, 2, {}},
+        {"header differs in case", "lexipeek initialization data\r\n 3 2 \r\n", false, 1, 1, {}},
+        {"other file", "[Settings]\nLevel=3\n", false, 1, 1, {}},
+        {"LF line ends", H + "\n 3             2 \nANN, 40 \nBOB, 30 \n", true, 3, 2,
+         {{"ANN", 40}, {"BOB", 30}}},
+        {"CR line ends", H + "\r 3             2 \rANN, 40 \rBOB, 30 \r", true, 3, 2,
+         {{"ANN", 40}, {"BOB", 30}}},
+        {"fields across lines and commas", H + "\r\n3,2\r\nANN\r\n40,BOB,30", true, 3, 2,
+         {{"ANN", 40}, {"BOB", 30}}},
+        {"quoted name", H + "\r\n 1 1 \r\n\"A, \"\"B\"x\r\n 77 \r\n", true, 1, 1, {{"A, ", 77}}},
+        {"unterminated quote", H + "\r\n 2 2 \r\nANN, 5 \r\n\"BOB, 4 \r\n", true, 2, 2,
+         {{"ANN", 5}}},
+        {"score that is no number reads 0", H + "\r\n 1 2 \r\nANN,lots\r\nBOB, 9 \r\n", true, 1, 2,
+         {{"ANN", 0}, {"BOB", 9}}},
+        {"score 32767 and -32768 fit", H + "\r\n 1 1 \r\nA, 32767 \r\nB,-32768 \r\n", true, 1, 1,
+         {{"A", 32767}, {"B", -32768}}},
+        {"score 32768 fails", H + "\r\n 2 2 \r\nA, 10 \r\nB, 32768 \r\nC, 5 \r\n", true, 2, 2,
+         {{"A", 10}, {"B", 0}}},
+        {"score -32769 fails", H + "\r\n 2 2 \r\nA,-32769 \r\nC, 5 \r\n", true, 2, 2, {{"A", 0}}},
+        {"option out of 16 bits fails", H + "\r\n 3 99999 \r\nA, 10 \r\n", true, 3, 1, {}},
+        {"option that is no number fails", H + "\r\n hard 2 \r\nA, 10 \r\n", true, 1, 1, {}},
+        {"out-of-range option kept", H + "\r\n 9 0 \r\n", true, 9, 0, {}},
+        {"name without score", H + "\r\n 2 1 \r\nANN, 5 \r\nBOB", true, 2, 1,
+         {{"ANN", 5}, {"BOB", 0}}},
+        {"NUL bytes", H + "\r\n 2 1 \r\nA\0B, 5 \r\n\0\0\0"s, true, 2, 1,
+         {{"A\0B"s, 5}, {"\0\0\0"s, 0}}},
+        {"binary garbage after header", H + "\r\n\x01\xff\xfe\x80,\x1b[0m", true, 1, 1, {}},
+        {"binary garbage", "\x7f" "ELF\x02\x01\x01\0\0\r\n\xff"s, false, 1, 1, {}},
+        {"thousand entries", H + "\r\n 2 2 \r\n" + repeated("X, 3 \r\n", 1000), true, 2, 2,
+         std::vector<std::pair<std::string, int>>(10, {"X", 3})},
+    };
+    for (const Damaged& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreBook book;
+        EXPECT_EQ(ReadSettings(c.bytes, book), c.headerMatches);
+        EXPECT_EQ(book.PlayLevel, c.playLevel);
+        EXPECT_EQ(book.WordSet, c.wordSet);
+        ScoreBook expected;
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            expected.HiNames[i] = c.entries[i].first;
+            expected.HiScores[i] = static_cast<std::int16_t>(c.entries[i].second);
+        }
+        EXPECT_EQ(book.HiNames, expected.HiNames);
+        EXPECT_EQ(book.HiScores, expected.HiScores);
+    }
+}
+
+TEST(SettingsReader, ALineOfSeveralMegabytesIsReadQuickly)
+{
+    const std::string name(8 * 1024 * 1024, 'M');
+    ScoreBook book;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(ReadSettings(H + "\r\n 1 1 \r\n" + name + ", 12 \r\nB, 3 \r\n", book));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(book.HiNames[0], name);
+    EXPECT_EQ(book.HiScores[0], 12);
+    EXPECT_EQ(book.HiNames[1], "B");
+
+    ScoreBook mismatch;
+    EXPECT_FALSE(ReadSettings(name, mismatch));
+}
+
+// ---- The file on disk ----
+
+TEST_F(ConfigFolder, LoadingShowsTheTableAndAppliesTheOptions)
+{
+    writeFile(file(), H + "\r\n 3             2 \r\nANN, 2350 \r\nBOB,-12 \r\nCY, 5 \r\n");
+    ScoreBook book;
+    BoardView view = BoardView::AtDesign();
+    LoadSettings(book, view, file());
+    EXPECT_EQ(book.PlayLevel, 3);
+    EXPECT_TRUE(view.HardPlayChecked);
+    EXPECT_FALSE(view.EasyPlayChecked);
+    EXPECT_TRUE(view.Try[6].visible);
+    EXPECT_FALSE(view.Try[7].visible);
+    EXPECT_FALSE(view.Try[9].visible);
+    EXPECT_TRUE(view.AllWordsChecked);
+    EXPECT_FALSE(view.EasyWordsChecked);
+    EXPECT_EQ(view.HiPlayer.text, "ANN\r\nBOB\r\nCY\r\n");
+    EXPECT_EQ(view.HiScore.text, " 2350\r\n-12\r\n 5\r\n");
+}
+
+TEST_F(ConfigFolder, AMismatchedOrMissingFileLeavesTheStartUpValuesAndTheWindowAlone)
+{
+    const BoardView design = BoardView::AtDesign();
+    auto loadsNothing = [&](const fs::path& path) {
+        ScoreBook book;
+        BoardView view = design;
+        view.HiPlayer.text = "untouched";
+        LoadSettings(book, view, path);
+        EXPECT_EQ(book.PlayLevel, 1);
+        EXPECT_EQ(book.WordSet, 1);
+        EXPECT_EQ(book.HiScores, ScoreBook{}.HiScores);
+        EXPECT_EQ(view.HiPlayer.text, "untouched");
+    };
+    loadsNothing(file());  // no file yet
+    loadsNothing(fs::path());
+    writeFile(file(), "LEXIPEEK INITIALIZATION DATA\r\n 3 2 \r\nANN, 5 \r\n");
+    loadsNothing(file());
+    fs::remove(file());
+    fs::create_directories(file() / "inner");  // a folder where the file should be
+    loadsNothing(file());
+}
+
+TEST_F(ConfigFolder, AFileThatCannotBeReadKeepsTheStartUpValues)
+{
+    // Reading /proc/self/mem at offset 0 fails even for root: a regular file that cannot be read.
+    ScoreBook book;
+    BoardView view = BoardView::AtDesign();
+    LoadSettings(book, view, "/proc/self/mem");
+    EXPECT_EQ(book.PlayLevel, 1);
+    EXPECT_TRUE(view.EasyPlayChecked);
+    EXPECT_EQ(view.HiPlayer.text, "");
+
+    if (::geteuid() != 0) {
+        writeFile(file(), H + "\r\n 3 2 \r\n");
+        ::chmod(file().c_str(), 0);
+        LoadSettings(book, view, file());
+        EXPECT_EQ(book.PlayLevel, 1);
+    }
+}
+
+TEST_F(ConfigFolder, APipeInPlaceOfTheFileDoesNotHang)
+{
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    ScoreBook book;
+    BoardView view = BoardView::AtDesign();
+    LoadSettings(book, view, file());  // would block for ever if it opened the pipe
+    EXPECT_EQ(book.PlayLevel, 1);
+}
+
+TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFile)
+{
+    const fs::path deep = root() / "new" / "lexipeek" / "LEXPK.INI";
+    ScoreBook book;
+    book.PlayLevel = 2;
+    ASSERT_TRUE(SaveSettings(book, deep));
+    EXPECT_EQ(readFile(deep), FormatSettings(book));
+
+    writeFile(file(), "something else entirely\r\n");
+    ScoreBook loaded;
+    BoardView view = BoardView::AtDesign();
+    LoadSettings(loaded, view, file());
+    loaded.WordSet = 2;
+    ASSERT_TRUE(SaveSettings(loaded, file()));
+    EXPECT_EQ(readFile(file()), H + "\r\n 1             2 \r\n");
+    EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "new"}));
+}
+
+TEST_F(ConfigFolder, AnUnwritablePlaceFailsQuietlyAndKeepsTheBookAndTheOldState)
+{
+    ScoreBook book;
+    book.HiNames[0] = "ANN";
+    book.HiScores[0] = 40;
+    const ScoreBook before = book;
+
+    // The config folder's place is taken by a file: the folder cannot be made.
+    writeFile(root() / "blocked", "x");
+    EXPECT_FALSE(SaveSettings(book, root() / "blocked" / "lexipeek" / "LEXPK.INI"));
+
+    // A folder where the file should be stays as it was.
+    fs::create_directories(file() / "inner");
+    EXPECT_FALSE(SaveSettings(book, file()));
+    EXPECT_TRUE(fs::is_directory(file() / "inner"));
+    EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "blocked"}));
+
+    EXPECT_FALSE(SaveSettings(book, fs::path()));
+    EXPECT_EQ(book.HiNames, before.HiNames);
+    EXPECT_EQ(book.HiScores, before.HiScores);
+}
+
+TEST_F(ConfigFolder, SavingThroughALinkReplacesTheFileItNames)
+{
+    writeFile(root() / "real.ini", "old");
+    fs::create_symlink(root() / "real.ini", file());
+    ASSERT_TRUE(SaveSettings(ScoreBook{}, file()));
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(readFile(root() / "real.ini"), FormatSettings(ScoreBook{}));
+}
+
+TEST(SettingsFilePath, FollowsXdgConfigHomeOnlyWhenItIsAbsolute)
+{
+    EnvironmentVariable xdg("XDG_CONFIG_HOME"), home("HOME");
+    home.set("/home/player");
+    xdg.set("/tmp/cfg");
+    EXPECT_EQ(SettingsFilePath(), fs::path("/tmp/cfg/lexipeek/LEXPK.INI"));
+    xdg.set("relative/cfg");
+    EXPECT_EQ(SettingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
+    xdg.set("");
+    EXPECT_EQ(SettingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
+    xdg.unset();
+    EXPECT_EQ(SettingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
+}

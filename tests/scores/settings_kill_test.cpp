@@ -1,0 +1,133 @@
+// Saves killed at random moments, hundreds of times over: after every kill the settings file
+// holds exactly the table before the interrupted save or the table it was writing.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "scores/settings_file.h"
+#include "scores_fixtures.h"
+
+namespace {
+
+constexpr int kKills = 600;
+
+// The k-th table of the save loop: every one differs from the others in its bytes, most are a
+// few lines long and every seventh carries a name long enough to take several writes.
+ScoreBook tableNumber(std::int64_t k)
+{
+    ScoreBook book;
+    book.PlayLevel = static_cast<std::int16_t>(1 + k % 3);
+    book.WordSet = static_cast<std::int16_t>(1 + k % 2);
+    const int places = 1 + static_cast<int>(k % 10);
+    for (int i = 0; i < places; ++i) {
+        book.HiNames[i] = "P" + std::to_string(k) + "_" + std::to_string(i);
+        book.HiScores[i] = static_cast<std::int16_t>(30000 - 1000 * i - k % 1000);
+    }
+    if (k % 7 == 0)
+        book.HiNames[0] += std::string(200 * 1024, 'x');
+    return book;
+}
+
+// The number of the save that the child has begun, shared across fork.
+struct SaveCounter {
+    std::atomic<std::int64_t> begun;
+};
+
+// Runs in the child: saves the tables from number first on, until it is killed.
+[[noreturn]] void saveLoop(SaveCounter& counter, const std::filesystem::path& file,
+                           std::int64_t first)
+{
+    for (std::int64_t k = first;; ++k) {
+        const ScoreBook book = tableNumber(k);
+        counter.begun.store(k);
+        SaveSettings(book, file);
+    }
+}
+
+bool readsBackAs(const std::string& bytes, const ScoreBook& table)
+{
+    ScoreBook read;
+    return bytes == FormatSettings(table) && ReadSettings(bytes, read)
+           && read.PlayLevel == table.PlayLevel && read.WordSet == table.WordSet
+           && read.HiNames == table.HiNames && read.HiScores == table.HiScores;
+}
+
+} // namespace
+
+TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
+{
+    void* shared = ::mmap(nullptr, sizeof(SaveCounter), PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* counter = new (shared) SaveCounter{};
+
+    // Kills fall anywhere in the first few saves of each child, however long a save takes
+    // on this disk.
+    std::int64_t held = 0;
+    ASSERT_TRUE(SaveSettings(tableNumber(held), file()));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 1; i <= 6; ++i)
+        ASSERT_TRUE(SaveSettings(tableNumber(i), file()));
+    const auto saveTime = (std::chrono::steady_clock::now() - start) / 6;
+    held = 6;
+    const auto longest = std::max<std::chrono::microseconds>(
+        std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 4),
+        std::chrono::microseconds(500));
+    std::mt19937_64 draw(0x5eed);
+    std::uniform_int_distribution<std::int64_t> pause(0, longest.count());
+
+    int notBegun = 0, keptBefore = 0, keptAfter = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        counter->begun.store(held);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            saveLoop(*counter, file(), held + 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(draw)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const std::int64_t begun = counter->begun.load();
+        const std::string left = readFile(file());
+        if (begun == held) {
+            ASSERT_TRUE(readsBackAs(left, tableNumber(held)))
+                << "kill " << kill << " before any save changed table " << held;
+            ++notBegun;
+        } else if (readsBackAs(left, tableNumber(begun))) {
+            held = begun;
+            ++keptAfter;
+        } else if (readsBackAs(left, tableNumber(begun - 1))) {
+            held = begun - 1;
+            ++keptBefore;
+        } else {
+            FAIL() << "kill " << kill << " during save " << begun << " left a file of "
+                   << left.size() << " bytes that is neither table " << begun - 1 << " nor "
+                   << begun;
+        }
+    }
+    ::munmap(shared, sizeof(SaveCounter));
+
+    // A kill leaves the new file it was writing beside the settings file; count those too.
+    const std::size_t temporaries = leftovers().size() - 1;
+    std::cout << "kills survived: " << kKills << " (inside a save, leaving the table before it: "
+              << keptBefore << "; between saves, leaving the table after the last: " << keptAfter
+              << "; before the first save: " << notBegun
+              << "; temporary files left beside the settings file: " << temporaries << ")\n";
+    RecordProperty("kills", kKills);
+    // Both outcomes occurred often: the kills did land inside saves as well as between them.
+    EXPECT_GT(keptBefore, kKills / 20);
+    EXPECT_GT(keptAfter, kKills / 20);
+}
