@@ -5,12 +5,15 @@
 #   fuzz/run.sh 600        ten minutes
 #
 # The seed files in fuzz/corpus stay as they are: the run works on a copy in the build
-# folder.  A crash leaves its input in build/fuzz/artifacts/ and makes the run fail.
+# folder.  A crash leaves its input in build/fuzz/artifacts/ and makes the run fail; once the
+# fault is mended, that input goes into fuzz/corpus/, which the suite replays
+# (tests/scores/settings_corpus_test.cpp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${LEXIPEEK_FUZZ_BUILD:-$root/build/fuzz}
 
+"$root/scripts/deps.sh" clang-14 libclang-rt-14-dev
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$build"
 

@@ -45,6 +45,8 @@ start() {
   rm -rf "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/run" "$dir/out" "$dir/ppd"
   mkdir -p "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/run" "$dir/out"
   chmod 1777 "$dir/out" "$dir/spool/tmp"
+  # The filters run as the lp user, who must be able to reach the output folder.
+  chmod a+x "$dir"
 
   # cupsd refuses to run its filters as root; as another user it runs them as that user.
   local owner="Group lp"

@@ -175,6 +175,9 @@ void Form1::createControls()
     client->setAutoFillBackground(true);
     client->setFont(dialogFont());
     setBackground(client, colours::Navy);
+    // The squares take their colours from the board rather than from a palette each.
+    setColour(client, {QPalette::Base}, colours::SquareFace);
+    setColour(client, {QPalette::Text}, kSquareText);
     setCentralWidget(client);
 
     auto* keyUps = new KeyUpFilter(this, [this](QWidget* square, int key) {
@@ -184,7 +187,6 @@ void Form1::createControls()
     // Created in index order, so that a higher square lies in front of a lower one.
     for (int i = 0; i < 25; ++i) {
         QLineEdit* square = makeTextBox(client, QString("Text(%1)").arg(i), Qt::AlignCenter);
-        setForeground(square, kSquareText);
         square->installEventFilter(this);
         new CharKeyFilter(square, [this, i](int code) { return squareCharacter(i, code); });
         keyUps->watch(square);

@@ -61,6 +61,7 @@ HelpForm::HelpForm(ScoreBook& book, std::unique_ptr<PrinterDevice> printer)
     // Locked: the player can scroll, select and copy, but not change the text.
     HelpTextBox = new QPlainTextEdit(inside);
     HelpTextBox->setObjectName("HelpTextBox");
+    HelpTextBox->setAccessibleName("How to Play");
     HelpTextBox->setReadOnly(true);
     HelpTextBox->setTextInteractionFlags(Qt::TextSelectableByMouse
                                          | Qt::TextSelectableByKeyboard);

@@ -23,9 +23,7 @@ QColor toQColor(Rgb colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-namespace {
-
-void setRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Rgb colour)
+void setColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Rgb colour)
 {
     QPalette palette = widget->palette();
     for (QPalette::ColorRole role : roles)
@@ -33,6 +31,8 @@ void setRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
             palette.setColor(group, role, toQColor(colour));
     widget->setPalette(palette);
 }
+
+namespace {
 
 QFont namedFont(const QString& family, const QStringList& standIns, QFont::StyleHint hint,
                 double pointSize)
@@ -48,12 +48,12 @@ QFont namedFont(const QString& family, const QStringList& standIns, QFont::Style
 
 void setBackground(QWidget* widget, Rgb colour)
 {
-    setRoles(widget, {QPalette::Base, QPalette::Button, QPalette::Window}, colour);
+    setColour(widget, {QPalette::Base, QPalette::Button, QPalette::Window}, colour);
 }
 
 void setForeground(QWidget* widget, Rgb colour)
 {
-    setRoles(widget, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, colour);
+    setColour(widget, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, colour);
 }
 
 QFont serifFont(double pointSize)

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 
 #include "game/board_layout.h"
@@ -20,6 +21,9 @@ int twipsToPixels(double twips);
 QRect twipsToPixels(const Geometry& geometry);
 
 QColor toQColor(Rgb colour);
+
+// Sets the colour of the given palette roles of a widget in every state, enabled or not.
+void setColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Rgb colour);
 
 // Sets the colour of a widget's face (and its text) in every state, enabled or not.
 void setBackground(QWidget* widget, Rgb colour);

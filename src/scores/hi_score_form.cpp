@@ -79,6 +79,7 @@ HiScoreForm::HiScoreForm(ScoreBook& book, BoardView& view, std::filesystem::path
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
+    Text1->setAccessibleName("Your name or initials");
     Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->setValidator(new NameValidator(Text1));
     setBackground(Text1, kNameBoxFace);
@@ -102,6 +103,9 @@ int HiScoreForm::nameKey(int code)
     const NameKeyOutcome outcome =
         EnterHighScore(book_, view_, Text1->text().toStdString(), code);
     if (outcome.confirmed) {
+        // The box keeps the name for the next game but not the undo steps that typed it,
+        // which would otherwise pile up over a long run.
+        Text1->setText(Text1->text());
         hide();
         emit mainWindowReturned();
         if (outcome.entered)

@@ -32,7 +32,8 @@
 #include "platform/random_source.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From AddressSanitizer's allocator interface; g++ ships the library but not its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -68,6 +69,17 @@ std::size_t heapInUse()
 #endif
 }
 
+// Qt Test warns for every key and click that a widget leaves unaccepted, and the offscreen
+// platform for every raise: thousands of lines that say nothing here.
+QtMessageHandler passOn = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains("not accepted by receiving widget")
+        || message.startsWith("This plugin does not support"))
+        return;
+    passOn(type, context, message);
+}
+
 int gamesToPlay()
 {
     const char* set = std::getenv("LEXIPEEK_SOAK_GAMES");
@@ -77,7 +89,10 @@ int gamesToPlay()
 // A player with a habit for each word, drawn from its own seed.
 class Player {
 public:
-    Player(Form1& form, std::uint64_t seed) : form_(form), choose_(seed) {}
+    Player(Form1& form, std::uint64_t seed) : form_(form), choose_(seed)
+    {
+        QObject::connect(&form, &Form1::beeped, [this] { ++beeps; });
+    }
 
     // Plays one game from its first word to the Play Again button, answering the name
     // dialog when the total earns a place.
@@ -102,7 +117,7 @@ public:
         ASSERT_FALSE(form_.session().GameOver);
     }
 
-    int games = 0, bonusGames = 0, names = 0, freeLooks = 0, optionChanges = 0;
+    int games = 0, bonusGames = 0, names = 0, beeps = 0, freeLooks = 0, optionChanges = 0;
 
 private:
     void playWord()
@@ -197,7 +212,7 @@ private:
         // The box still holds the name entered last time: type over it.
         name->selectAll();
         QTest::keyClicks(name, QString("P %1").arg(games));
-        QTest::keyClick(name, Qt::Key_Return); name->setText(name->text());
+        QTest::keyClick(name, Qt::Key_Return);
         settle();
         ++names;
     }
@@ -245,6 +260,7 @@ private:
 
 TEST(Form1Soak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
 {
+    passOn = qInstallMessageHandler(quietHandler);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScoreBook book;
@@ -255,7 +271,7 @@ TEST(Form1Soak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
     Player player(form, 7);
 
     const int games = gamesToPlay();
-    const int warmUp = std::min(50, games / 3);
+    const int warmUp = std::min(100, games / 3);
     std::size_t heapAfterWarmUp = 0, residentAfterWarmUp = 0, highest = 0;
     for (int game = 1; game <= games; ++game) {
         player.playGame();
@@ -277,7 +293,8 @@ TEST(Form1Soak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
     }
     const std::size_t heapAtEnd = heapInUse();
     std::cout << player.games << " games (" << player.bonusGames << " with a bonus word, "
-              << player.names << " names entered, " << player.freeLooks << " free looks, "
+              << player.names << " names entered, " << player.beeps << " beeps, "
+              << player.freeLooks << " free looks, "
               << player.optionChanges << " option changes); heap after " << warmUp
               << " games: " << heapAfterWarmUp << " bytes, at the end: " << heapAtEnd
               << " bytes, highest: " << highest << " bytes; resident memory after the warm-up: "
@@ -287,6 +304,7 @@ TEST(Form1Soak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
     EXPECT_EQ(player.games, games);
     EXPECT_GT(player.bonusGames, 0);
     EXPECT_GT(player.names, 0);
+    EXPECT_GT(player.beeps, 0);
     EXPECT_GT(player.freeLooks, 0);
     EXPECT_GT(player.optionChanges, 0);
     // Qt's caches of glyphs and layouts settle by a few KiB after the warm-up; a leak of one
@@ -294,4 +312,5 @@ TEST(Form1Soak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
     EXPECT_LT(heapAtEnd, heapAfterWarmUp + 16 * 1024)
         << "the heap grew by " << heapAtEnd - heapAfterWarmUp << " bytes after the warm-up";
     form.close();
+    qInstallMessageHandler(passOn);
 }

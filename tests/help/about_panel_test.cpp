@@ -75,9 +75,9 @@ TEST_F(AboutPanelTest, AboutTwiceLeavesOnePanelInFront)
 TEST_F(AboutPanelTest, EnterOrSpaceRightAfterOpeningPressesContinueWhichClosesIt)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-        AboutPanel* panel = open();
+        open();
         QTest::keyClick(static_cast<QWidget*>(nullptr), key);  // to the focused control
-        EXPECT_FALSE(panel->isVisible()) << key;
+        EXPECT_TRUE(about.isNull() || !about->isVisible()) << key;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(about.isNull()) << "Continue discards the panel";
     }

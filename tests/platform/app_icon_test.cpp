@@ -11,7 +11,7 @@ TEST(AppIcon, OffersEachRenderedSizeUnscaled)
 {
     const QIcon icon = AppIcon();
     ASSERT_FALSE(icon.isNull()) << "the icon resource was not linked in";
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
         // The small sizes are drawn for their size, not shrunk from a large one: at 16

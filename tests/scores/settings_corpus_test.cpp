@@ -1,4 +1,4 @@
-// Every settings file kept with the fuzzer, the seeds and the inputs of crashes it found,
+// Every settings file kept with the fuzzer (its seeds, and any input that once crashed it)
 // goes through the fuzzer's checks in every build of the suite, the sanitized one included.
 #include <gtest/gtest.h>
 

@@ -39,15 +39,19 @@ ScoreBook tableNumber(std::int64_t k)
     return book;
 }
 
-// The number of the save that the child has begun, shared across fork.
+// Shared across fork: whether the child runs yet, the number of the save it has begun, and
+// how long a new process takes for its first saves.
 struct SaveCounter {
+    std::atomic<bool> running;
     std::atomic<std::int64_t> begun;
+    std::atomic<std::int64_t> sixSavesMicroseconds;
 };
 
 // Runs in the child: saves the tables from number first on, until it is killed.
 [[noreturn]] void saveLoop(SaveCounter& counter, const std::filesystem::path& file,
                            std::int64_t first)
 {
+    counter.running.store(true);
     for (std::int64_t k = first;; ++k) {
         const ScoreBook book = tableNumber(k);
         counter.begun.store(k);
@@ -72,28 +76,39 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
     ASSERT_NE(shared, MAP_FAILED);
     auto* counter = new (shared) SaveCounter{};
 
-    // Kills fall anywhere in the first few saves of each child, however long a save takes
-    // on this disk.
+    // Kills fall anywhere in the first few saves of each child, however long a save takes on
+    // this disk and however slow the first saves of a new process are (much slower under
+    // AddressSanitizer): a child like the others times its first six saves.
     std::int64_t held = 0;
     ASSERT_TRUE(SaveSettings(tableNumber(held), file()));
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 1; i <= 6; ++i)
-        ASSERT_TRUE(SaveSettings(tableNumber(i), file()));
-    const auto saveTime = (std::chrono::steady_clock::now() - start) / 6;
+    const pid_t timed = ::fork();
+    ASSERT_GE(timed, 0);
+    if (timed == 0) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int k = 1; k <= 6; ++k)
+            SaveSettings(tableNumber(k), file());
+        counter->sixSavesMicroseconds.store(std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - start).count());
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(timed, nullptr, 0), timed);
+    const std::int64_t sixSaves = std::max<std::int64_t>(counter->sixSavesMicroseconds.load(), 500);
     held = 6;
-    const auto longest = std::max<std::chrono::microseconds>(
-        std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 4),
-        std::chrono::microseconds(500));
+    ASSERT_TRUE(readsBackAs(readFile(file()), tableNumber(held)));
     std::mt19937_64 draw(0x5eed);
-    std::uniform_int_distribution<std::int64_t> pause(0, longest.count());
+    std::uniform_int_distribution<std::int64_t> pause(0, sixSaves);
 
     int notBegun = 0, keptBefore = 0, keptAfter = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        counter->running.store(false);
         counter->begun.store(held);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
             saveLoop(*counter, file(), held + 1);
+        const auto startedBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!counter->running.load() && std::chrono::steady_clock::now() < startedBy)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
         std::this_thread::sleep_for(std::chrono::microseconds(pause(draw)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;

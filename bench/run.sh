@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The benchmark table of BENCHMARKS.md, measured in one run on this machine:
+#   - start-up (from starting the program to the first drawing of its main window, the first
+#     word already laid) and peak resident memory of lexipeek, against a bare Qt Widgets
+#     window built with the same compiler, flags and Qt, alternating runs under Xvfb + openbox;
+#   - median and worst cost of a peek, a judged guess and the move to the next word, through
+#     the rules alone and through the main window on the offscreen platform, painting included;
+#   - the time to print the help text through a private CUPS queue into a PDF file.
+#
+#   bench/run.sh            (BENCH_DISPLAY=45, BENCH_RUNS=15 start-ups of each, BENCH_GAMES=200)
+#
+# Installs what is missing, builds in build/bench (Release, as scripts/play.sh builds the game)
+# and prints the table as Markdown.  Runs inside a D-Bus session bus of its own, as programs
+# on a desktop do: without one, Qt's first menu bar waits for a failed attempt to start a bus.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+display=${BENCH_DISPLAY:-45}
+runs=${BENCH_RUNS:-15}
+games=${BENCH_GAMES:-200}
+build="$root/build/bench"
+
+source "$root/scripts/packages.sh"
+"$root/scripts/deps.sh" "${BUILD_PACKAGES[@]}" xvfb xauth openbox pkg-config libxcb-damage0-dev \
+  dbus-daemon cups cups-bsd cups-client cups-filters poppler-utils >&2
+if [[ -z ${LEXIPEEK_BENCH_BUS:-} ]]; then
+  LEXIPEEK_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIPEEK_BUILD_TESTS=OFF \
+  -DLEXIPEEK_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target lexipeek bare_window event_bench print_bench startup_probe >&2
+
+work=$(mktemp -d /tmp/lexipeek-bench.XXXXXX)
+chmod 755 "$work"  # the print server's filters run as user lp and must reach its folder
+pids=()
+cleanup() {
+  "$root/scripts/private-cups.sh" stop "$work/cups" >/dev/null 2>&1 || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- The display: Xvfb and openbox of this run's own -------------------------------------
+if [[ -e /tmp/.X11-unix/X$display ]]; then
+  echo "bench: display :$display is taken; set BENCH_DISPLAY to a free number" >&2
+  exit 1
+fi
+Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
+export DISPLAY=":$display"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+# Both programs start alike: no settings file, a runtime folder of their own.
+mkdir -p "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# --- Start-up and peak memory, alternating, the first run of each left out (cold caches) ---
+probe="$build/bench/startup_probe"
+: >"$work/bare.txt"
+: >"$work/text.txt"
+: >"$work/game.txt"
+for ((i = 0; i <= runs; i++)); do
+  bare=$("$probe" "Bare window" 300 "$build/bench/bare_window" 2>/dev/null)
+  text=$("$probe" "Bare window with text" 300 "$build/bench/bare_window" --text 2>/dev/null)
+  game=$("$probe" "Lexipeek" 300 "$build/src/lexipeek" 2>/dev/null)
+  if ((i > 0)); then
+    echo "$bare" >>"$work/bare.txt"
+    echo "$text" >>"$work/text.txt"
+    echo "$game" >>"$work/game.txt"
+  fi
+done
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
+bare_ms=$(field startup_ms "$work/bare.txt")
+text_ms=$(field startup_ms "$work/text.txt")
+game_ms=$(field startup_ms "$work/game.txt")
+bare_kib=$(field peak_rss_kib "$work/bare.txt")
+text_kib=$(field peak_rss_kib "$work/text.txt")
+game_kib=$(field peak_rss_kib "$work/game.txt")
+worst() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -g | tail -1; }
+
+# --- Events --------------------------------------------------------------------------------
+"$build/bench/event_bench" "$games" >"$work/events.txt" 2>"$work/events.log"
+
+# --- Printing the help text ----------------------------------------------------------------
+print_note=""
+if "$root/scripts/private-cups.sh" start "$work/cups" >"$work/cups.log" 2>&1; then
+  CUPS_SERVER="$work/cups/run/cups.sock" "$build/bench/print_bench" \
+    "$work/cups/out/print.pdf" "$work/direct.pdf" 5 >"$work/print.txt" 2>"$work/print.log" \
+    || print_note="print_bench failed: $(tail -1 "$work/print.log")"
+  if [[ -n $print_note ]]; then  # keep what the print server said, for a look afterwards
+    rm -rf "$build/print-failure" && mkdir -p "$build/print-failure"
+    cp -r "$work/cups/log" "$work/print.log" "$work/cups/out" "$build/print-failure/" 2>/dev/null || true
+  fi
+  "$root/scripts/private-cups.sh" stop "$work/cups" >/dev/null 2>&1 || true
+else
+  print_note="the private print server did not start: $(tail -1 "$work/cups.log")"
+fi
+
+# --- The table -----------------------------------------------------------------------------
+verdict() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "met" : "MISSED" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+startup_ratio=$(ratio "$game_ms" "$bare_ms")
+memory_ratio=$(ratio "$game_kib" "$bare_kib")
+
+echo "## Start-up and memory (Xvfb + openbox, display :$display, a D-Bus session bus; median of $runs runs each)"
+echo
+echo "| Measure | lexipeek | bare Qt window | ratio | goal ≤ 1.2× | bare window with one line of text | ratio to it |"
+echo "|---|---|---|---|---|---|---|"
+printf '| start-up, exec to first drawing of the window (ms) | %s (worst %s) | %s (worst %s) | %s | %s | %s | %s |\n' \
+  "$game_ms" "$(worst startup_ms "$work/game.txt")" "$bare_ms" "$(worst startup_ms "$work/bare.txt")" \
+  "$startup_ratio" "$(verdict "$startup_ratio" 1.2)" "$text_ms" "$(ratio "$game_ms" "$text_ms")"
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+printf '| peak resident memory (MiB) | %s | %s | %s | %s | %s | %s |\n' \
+  "$(mib "$game_kib")" "$(mib "$bare_kib")" "$memory_ratio" "$(verdict "$memory_ratio" 1.2)" \
+  "$(mib "$text_kib")" "$(ratio "$game_kib" "$text_kib")"
+echo
+echo "## Events (offscreen platform, $games games a layer; through Form1: click or key until painted)"
+echo
+echo "| Layer | Event | count | median (µs) | worst (µs) | goal: median < 1 ms |"
+echo "|---|---|---|---|---|---|"
+while read -r layer event count med worst_ms; do
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$layer" "${event//_/ }" "$count" "$med" "$worst_ms" \
+    "$(awk -v m="$med" 'BEGIN { print (m < 1000) ? "met" : "MISSED" }')"
+done <"$work/events.txt"
+echo
+echo "## Printing the help text to PDF"
+echo
+if [[ -n $print_note ]]; then
+  echo "Not measured: $print_note"
+else
+  echo "| Way | count | median (ms) | worst (ms) |"
+  echo "|---|---|---|---|"
+  while read -r _ way count med worst_ms; do
+    case $way in
+      cups_first) way="private CUPS queue, first job of a fresh server" ;;
+      cups) way="private CUPS queue (Print command to whole PDF on disk)" ;;
+      qprinter) way="QPrinter straight to a PDF file (no print server)" ;;
+    esac
+    printf '| %s | %s | %s | %s |\n' "$way" "$count" "$med" "$worst_ms"
+  done <"$work/print.txt"
+fi
+echo
+echo "## Machine"
+echo
+echo "- $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) memory"
+echo "- $(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?'), $(g++ --version | head -1)"
+echo "- load average when the run ended: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "- command: \`bench/run.sh\` (display :$display, $runs start-ups of each program after one left out, $games games a layer)"
