@@ -7,6 +7,7 @@
 
 #include "game/form1.h"
 #include "platform/app_icon.h"
+#include "platform/widget_look.h"
 #include "platform/random_source.h"
 #include "scores/score_book.h"
 #include "scores/settings_file.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName(LEXIPEEK_APP_ID);
     QGuiApplication::setDesktopFileName(LEXIPEEK_APP_ID);
     QApplication::setWindowIcon(AppIcon());
+    // One face for menus and dialogs alike: the small sans-serif of the board's own texts.
+    QApplication::setFont(dialogFont());
 
     ScoreBook book;
     ClockRandom random;
