@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <system_error>
 
@@ -49,6 +50,23 @@ void syncFolder(const std::filesystem::path& folder)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// A save that was killed half-way leaves its temporary file behind.  Those older than a
+// minute belong to no save still running, in this program or in another copy of it.
+void removeLeftoverTemporaries(const std::filesystem::path& file)
+{
+    const std::string prefix = "." + file.filename().string() + ".";
+    const auto oldest = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code error;
+    std::filesystem::directory_iterator entry(file.parent_path(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix)
+            && entry->is_regular_file(ignored) && entry->last_write_time(ignored) < oldest)
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 } // namespace
@@ -103,5 +121,6 @@ bool ReplaceFileAtomically(const std::filesystem::path& requested, std::string_v
     // The new name is in place; making it durable is worth a try but its failure loses nothing.
     if (proceed(watcher, WriteStep::SyncFolder))
         syncFolder(folder);
+    removeLeftoverTemporaries(file);
     return true;
 }

@@ -85,6 +85,25 @@ TEST_F(ConfigFolder, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
     }
 }
 
+// What a killed save left behind goes with the next save; a temporary file younger than a
+// minute may belong to a save still running in another copy of the game and stays.
+TEST_F(ConfigFolder, ASaveRemovesTheTemporaryFilesOfKilledSaves)
+{
+    const std::filesystem::path stale = root() / ".LEXPK.INI.a1B2c3";
+    const std::filesystem::path recent = root() / ".LEXPK.INI.z9Y8x7";
+    const std::filesystem::path other = root() / ".OTHER.INI.a1B2c3";
+    for (const auto& path : {stale, recent, other})
+        writeFile(path, "half a save");
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(stale, longAgo);
+    std::filesystem::last_write_time(other, longAgo);
+
+    ASSERT_TRUE(ReplaceFileAtomically(file(), newContent()));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(recent));
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
 TEST_F(ConfigFolder, AProcessKilledAtAnyStepLeavesTheOldOrTheNewFileWhole)
 {
     const std::string fresh = newContent();
