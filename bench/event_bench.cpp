@@ -26,20 +26,11 @@
 #include "game/guess.h"
 #include "game/word_list.h"
 #include "platform/random_source.h"
+#include "fixed_draws.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class SeededDraws : public RandomSource {
-public:
-    explicit SeededDraws(std::uint64_t seed) : engine_(seed) {}
-    void reseedFromClock() override {}
-    double draw() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 class NoWindow : public GameEvents {
 public:

@@ -1,7 +1,9 @@
-// A random source whose draws a test sets in advance.
+// Random sources for tests and benchmarks: draws set in advance, or a fixed seed.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <random>
 #include <stdexcept>
 
 #include "platform/random_source.h"
@@ -24,4 +26,15 @@ public:
 
 private:
     std::deque<double> draws_;
+};
+
+// The game's draws from a fixed seed, so that a run can be played again exactly.
+class SeededDraws : public RandomSource {
+public:
+    explicit SeededDraws(std::uint64_t seed) : engine_(seed) {}
+    void reseedFromClock() override {}
+    double draw() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+private:
+    std::mt19937_64 engine_;
 };

@@ -28,6 +28,7 @@
 #include <random>
 #include <vector>
 
+#include "fixed_draws.h"
 #include "game/form1.h"
 #include "platform/random_source.h"
 
@@ -37,17 +38,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
-
-// The game's draws from a fixed seed, so that a failing run can be played again.
-class SeededDraws : public RandomSource {
-public:
-    explicit SeededDraws(std::uint64_t seed) : engine_(seed) {}
-    void reseedFromClock() override {}
-    double draw() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 // Resident memory in bytes.
 std::size_t residentBytes()
