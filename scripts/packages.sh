@@ -1,5 +1,6 @@
 # The Debian packages the game and its tests need; sourced by play.sh and test.sh.
 # shellcheck shell=bash
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libcups2-dev fonts-dejavu-core
+  fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev xvfb xauth cups cups-bsd cups-client cups-filters poppler-utils
   desktop-file-utils appstream librsvg2-bin dpkg-dev clang-14 libclang-rt-14-dev)

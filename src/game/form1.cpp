@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <exception>
 
@@ -24,6 +25,7 @@
 #include "platform/char_key_filter.h"
 #include "platform/default_button.h"
 #include "platform/fixed_border.h"
+#include "platform/focus_frame_edit.h"
 #include "platform/key_up_filter.h"
 #include "platform/widget_look.h"
 #include "platform/wrapping_button.h"
@@ -35,6 +37,16 @@
 namespace {
 
 constexpr Rgb kSquareText{128, 0, 128};
+
+// What the small indicators and the free-look button are for, for a player new to the game.
+const char* const kTryTip =
+    "Peeks at this word: each square you uncover lights one box. "
+    "Easy Play gives 10, Medium Play 8, Hard Play 7; every peek left adds 50 points.";
+const char* const kWordTip =
+    "The words of this game, the first on the right: a box lights when its word is judged. "
+    "Five right in a row earn a sixth, bonus word.";
+const char* const kFreeLookTip =
+    "Once a game, when all the peeks at a word are spent, the free look gives one back.";
 
 // The window-state code of a Qt window state: 0 normal, 1 minimized, 2 maximized.
 int windowStateCode(Qt::WindowStates state)
@@ -65,14 +77,19 @@ QString toDisplayText(const std::string& text)
     return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const QString& name, Qt::Alignment alignment)
+void lockTextBox(QLineEdit* box, Qt::Alignment alignment)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
     box->setAlignment(alignment);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
     box->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, Qt::Alignment alignment)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    lockTextBox(box, alignment);
     return box;
 }
 
@@ -152,9 +169,10 @@ Form1::Form1(ScoreBook& book, RandomSource& random, std::filesystem::path settin
     applyLayout();
     showBoard();
 
-    const QSize client(twipsToPixels(kFormClientWidth),
-                       twipsToPixels(kFormClientHeight) + menuBar()->sizeHint().height());
-    setGeometry(twipsToPixels(2430), twipsToPixels(1500), client.width(), client.height());
+    // The board's upper-left corner is placed on the screen; the menu bar lies above it.
+    const int menuHeight = menuBar()->sizeHint().height();
+    const QSize client(twipsToPixels(kFormClientWidth), twipsToPixels(kFormClientHeight) + menuHeight);
+    setGeometry(twipsToPixels(2430), twipsToPixels(1500) - menuHeight, client.width(), client.height());
     new FixedBorder(this, client);
 }
 
@@ -180,30 +198,36 @@ void Form1::createControls()
     setColour(client, {QPalette::Text}, kSquareText);
     setCentralWidget(client);
 
-    auto* keyUps = new KeyUpFilter(this, [this](QWidget* square, int key) {
+    squareKeyUps_ = new KeyUpFilter(this, [this](QWidget* square, int key) {
         squareKeyUp(static_cast<int>(std::find(Text.begin(), Text.end(), square) - Text.begin()),
                     arrowKeyCode(key));
     });
     // Created in index order, so that a higher square lies in front of a lower one.
     for (int i = 0; i < 25; ++i) {
-        QLineEdit* square = makeTextBox(client, QString("Text(%1)").arg(i), Qt::AlignCenter);
+        QLineEdit* square = new FocusFrameEdit(client);
+        square->setObjectName(QString("Text(%1)").arg(i));
+        lockTextBox(square, Qt::AlignCenter);
         square->installEventFilter(this);
         new CharKeyFilter(square, [this, i](int code) { return squareCharacter(i, code); });
-        keyUps->watch(square);
+        squareKeyUps_->watch(square);
         Text[i] = square;
     }
     Text[12]->setFocusPolicy(Qt::StrongFocus);
 
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         Try[i] = makeTextBox(client, QString("Try(%1)").arg(i), Qt::AlignCenter);
+        Try[i]->setToolTip(kTryTip);
+    }
     for (int i = 0; i < 6; ++i) {
         WhichWord[i] = makeTextBox(client, QString("WhichWord(%1)").arg(i), Qt::AlignCenter);
         WhichWord[i]->setFont(serifFont(6));
         WhichWord[i]->setCursor(Qt::ArrowCursor);
+        WhichWord[i]->setToolTip(kWordTip);
     }
 
     Command3 = makeButton(client, "Command3", "free look", colours::Blue);
     Command3->setFont(serifFont(6.75));
+    Command3->setToolTip(kFreeLookTip);
     Command3->installEventFilter(this);
     connect(Command3, &QPushButton::clicked, this, [this] { UseFreeLook(game_); showBoard(); });
 
@@ -240,7 +264,13 @@ void Form1::createControls()
     QFont bold = sansSerifFont(8.25);
     bold.setBold(true);
     Command1->setFont(bold);
-    connect(Command1, &QPushButton::clicked, this, [this] { PlayAgain(game_); showBoard(); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        // An arrow's release still held back belongs to the old game: the new one starts
+        // with the focus on the first square.
+        squareKeyUps_->discardWaiting();
+        PlayAgain(game_);
+        showBoard();
+    });
     new DefaultButton(this, Command1);
 
     Command2 = makeButton(client, "Command2", "E&xit", colours::Silver);
@@ -273,6 +303,12 @@ void Form1::createMenus()
     AboutItem = help->addAction("&About Lexipeek");
     AboutItem->setObjectName("About");
     connect(AboutItem, &QAction::triggered, this, &Form1::About);
+
+    // The desktop's keys for help and for quitting; as shortcuts of the window rather than of
+    // the menu items, the menus show no key text.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &Form1::PlayHelp);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 // The focus chain follows the controls' tab indexes; only the five tab stops take Tab.
@@ -378,12 +414,13 @@ void Form1::chooseOption(void (*handler)(GameContext&))
     showBoard();
 }
 
-// The squares are locked, so the character goes on to the square unchanged and changes
-// nothing there.
+// The squares are locked: a character that does nothing goes on to the square unchanged and
+// changes nothing there; one that peeks or moves is used up here and goes no further.
 int Form1::squareCharacter(int square, int code)
 {
-    actOnSquareKey(GridKeyPress(square, code));
-    return code;
+    const GridKeyAction action = GridKeyPress(square, code);
+    actOnSquareKey(action);
+    return action.kind == GridKeyAction::Nothing ? code : 0;
 }
 
 void Form1::squareKeyUp(int square, int keyCode)

@@ -23,6 +23,7 @@ class HelpForm;
 class AboutPanel;
 class QPlainTextEdit;
 class QResizeEvent;
+class KeyUpFilter;
 struct GridKeyAction;
 
 class Form1 : public QMainWindow, private GameEvents {
@@ -100,6 +101,7 @@ private:
     QAction* PlayHelpItem = nullptr;
     QAction* AboutItem = nullptr;
 
+    KeyUpFilter* squareKeyUps_ = nullptr;  // the arrow keys released on the squares
     QPointer<HiScoreForm> hiScoreForm_;  // the name dialog, while it exists
     QPointer<HelpForm> helpForm_;        // the help window, while it exists
     QPointer<AboutPanel> aboutPanel_;    // the About panel, while it exists

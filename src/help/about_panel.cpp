@@ -1,8 +1,10 @@
 #include "help/about_panel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "help/about_text.h"
 #include "help/help_layout.h"
@@ -23,6 +25,13 @@ void setFace(QWidget* widget, Rgb colour)
 QString toLabelText(const std::string& text, const std::string& NL)
 {
     return QString::fromStdString(text).replace(QString::fromStdString(NL), "\n");
+}
+
+// The licence text as installed with this copy of the program; the build names both places.
+std::string licenceFile()
+{
+    return InstalledLicenceFile(QCoreApplication::applicationDirPath().toStdString(),
+                                LEXIPEEK_LICENCE_FROM_PROGRAM, LEXIPEEK_LICENCE_FILE);
 }
 
 } // namespace
@@ -56,6 +65,8 @@ AboutPanel::AboutPanel()
     Command1->setGeometry(twipsToPixels(kAboutContinue));
     Command1->setAutoDefault(true);  // Enter presses it while it has the focus
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it as Continue does, whichever control has the focus.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     const QRect inside = twipsToPixels(kAboutInside);
     setGeometry(inside);
@@ -66,7 +77,8 @@ AboutPanel* AboutPanel::About(QPointer<AboutPanel>& window, const std::string& N
 {
     if (!window)
         window = new AboutPanel;
-    window->Label2->setText(toLabelText(AboutLabel2Text(NL), NL));
+    window->Label2->setText(
+        toLabelText(AboutLabel2Text(NL, LEXIPEEK_VERSION, licenceFile()), NL));
     window->Label1->setText(toLabelText(AboutLabel1Text(NL), NL));
     window->show();
     window->raise();

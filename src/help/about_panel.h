@@ -1,4 +1,5 @@
-// The About panel: the program's name, maker and version, and its licence.
+// The About panel: the program's name, maker and version, and its licence.  Continue or
+// Escape closes it.
 #pragma once
 
 #include <QPointer>

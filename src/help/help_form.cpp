@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 #include "game/board_view.h"
 #include "help/help_printing.h"
@@ -51,6 +52,8 @@ HelpForm::HelpForm(ScoreBook& book, std::unique_ptr<PrinterDevice> printer)
     Narrow->setEnabled(false);
     Print = menuBar()->addAction("&Print", this, &HelpForm::PrintClick);
     Print->setObjectName("Print");
+    // Escape closes the window, as the close button does; the menu commands show no keys.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     auto* inside = new QWidget(this);
     inside->setAutoFillBackground(true);

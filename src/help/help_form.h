@@ -1,4 +1,5 @@
-// The help window: the How to Play text in a locked box, two sizes, and printing.
+// The help window: the How to Play text in a locked box, two sizes, and printing.  Escape
+// closes it.
 #pragma once
 
 #include <QMainWindow>

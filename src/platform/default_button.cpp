@@ -22,6 +22,12 @@ bool DefaultButton::eventFilter(QObject* watched, QEvent* event)
     auto* target = static_cast<QWidget*>(watched);
     if (!window_ || target->window() != window_)
         return false;
+    // A key the focused control leaves alone travels on to its parents, and the application
+    // sees it again at each of them: only its first delivery counts, or one Enter that
+    // ended the game on a square would press Play Again as well.
+    const QWidget* focus = QApplication::focusWidget();
+    if (target != (focus != nullptr ? focus : window_.data()))
+        return false;
     if (auto* focused = qobject_cast<QPushButton*>(target);
         focused && focused->isVisible() && focused->isEnabled()) {
         focused->click();

@@ -1,6 +1,7 @@
 // The default button of a main window: while it is shown and enabled, Enter anywhere in the
 // window presses it, unless another push button has the focus, which Enter then presses.
-// While it is hidden, Enter reaches the focused control.
+// While it is hidden, Enter reaches the focused control.  Each key press is looked at once,
+// where the window system delivered it.
 #pragma once
 
 #include <QObject>

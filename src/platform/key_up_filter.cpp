@@ -85,3 +85,9 @@ void KeyUpFilter::deliverWaiting()
     if (release.widget)
         handler_(release.widget, release.key);
 }
+
+void KeyUpFilter::discardWaiting()
+{
+    wait_.stop();
+    waiting_.reset();
+}

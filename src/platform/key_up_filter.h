@@ -32,6 +32,9 @@ public:
     // so that it sees each key first.
     void watch(QWidget* widget);
 
+    // Forgets a release still waiting for its pair: what it would have moved is gone.
+    void discardWaiting();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -5,8 +5,59 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
+namespace {
+
+// Book type: a serif at 10.5 points, with the faces the program's package brings named first.
+QFont printFont()
+{
+    QFont font(QStringList{"DejaVu Serif", "Liberation Serif"});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(10.5);
+    return font;
+}
+
+// Qt hands a finished document to the print server and does not look at the answer; the
+// server's refusal is left in libcups' last error of this thread.
+bool sentToPrintServer(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+}
+
+// The print server's refusal in the player's words: what happened and what to do about it.
+QString refusal(const QString& printer, ipp_status_t status, const QString& reason)
+{
+    switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return QString("The printer \"%1\" is not accepting print jobs at the moment, so "
+                       "nothing was printed. Ask whoever looks after the printer to let it "
+                       "accept jobs again, then choose Print again.").arg(printer);
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return QString("The printer \"%1\" is no longer there, so nothing was printed. Choose "
+                       "another default printer and choose Print again.").arg(printer);
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        return QString("You are not allowed to print on the printer \"%1\", so nothing was "
+                       "printed. Ask whoever looks after the printer to let you use it.")
+            .arg(printer);
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return QString("The print service of this computer could not be reached, so nothing "
+                       "was printed on \"%1\". Check that printing is set up and running, "
+                       "then choose Print again.").arg(printer);
+    default:
+        return QString("The printer \"%1\" did not take the document (%2), so nothing was "
+                       "printed. Check the printer and choose Print again.")
+            .arg(printer, reason);
+    }
+}
+
+} // namespace
+
 QtPrinterDevice::QtPrinterDevice(std::function<void(QPrinter&)> prepare)
-    : prepare_(std::move(prepare))
+    : prepare_(std::move(prepare)), font_(printFont())
 {
 }
 
@@ -124,4 +175,10 @@ void QtPrinterDevice::finishDocument(QPrinter& device)
     if (!painter.end() || device.printerState() == QPrinter::Error)
         throw PrinterError(
             QString("The printer \"%1\" could not finish the document.").arg(name).toStdString());
+    if (sentToPrintServer(device)) {
+        const ipp_status_t status = cupsLastError();
+        if (status < IPP_STATUS_OK || status >= IPP_STATUS_REDIRECTION_OTHER_SITE)
+            throw PrinterError(
+                refusal(name, status, QString::fromUtf8(cupsLastErrorString())).toStdString());
+    }
 }

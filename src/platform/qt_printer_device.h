@@ -3,7 +3,11 @@
 // The lines of a document are kept until EndDoc and then laid onto pages and sent as one
 // job, so that KillDoc can drop a document left unfinished by a failed print: nothing of it
 // has reached the printer.  The printer is looked up afresh for each document, and a missing
-// default printer is reported as an error, never printed into nothing.
+// default printer, or a print queue that refuses the job, is reported as an error, never
+// printed into nothing.
+//
+// The text is printed in a serif face of the size a printed page is read at, not in the small
+// face of the screen.
 #pragma once
 
 #include <QFont>
@@ -48,6 +52,6 @@ private:
     std::vector<PendingLine> pending_;
     int scaleMode_ = kScaleTwips;
     float currentX_ = 0;
-    // The printer's own font: the application's default, sized for the printer.
+    // The printer's own font, sized for the printer.
     QFont font_;
 };

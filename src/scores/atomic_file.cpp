@@ -35,12 +35,36 @@ bool writeAll(int fd, std::string_view bytes, WriteWatcher* watcher)
     return true;
 }
 
-// The new file carries the permissions a freshly created file would have.
-void setCreationMode(int fd)
+// The permissions a freshly created file would have.
+mode_t creationMode()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    return 0666 & ~mask;
+}
+
+// What may be done with the file a save would replace.
+struct OldFile {
+    bool replaceable = false;
+    mode_t mode = 0;  // the permissions the new file takes
+};
+
+// A file is replaced only when this user may both read and write it, judged by opening it
+// (without truncating) as the system would for any other program: the rename that puts the
+// new file in its place asks only for the right to write into the folder, and would otherwise
+// throw away a file the user could not read, or rewrite one kept read-only.  With no file
+// there, the new one is created as any new file would be.
+OldFile examineOldFile(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT, creationMode()};
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    ::close(fd);
+    if (!known)
+        return {};
+    return {true, S_ISREG(info.st_mode) ? static_cast<mode_t>(info.st_mode & 07777) : creationMode()};
 }
 
 void syncFolder(const std::filesystem::path& folder)
@@ -88,6 +112,10 @@ bool ReplaceFileAtomically(const std::filesystem::path& requested, std::string_v
     if (folder.empty())
         folder = ".";
 
+    const OldFile old = examineOldFile(file);
+    if (!old.replaceable)
+        return false;
+
     if (!proceed(watcher, WriteStep::CreateFolder))
         return false;
     std::filesystem::create_directories(folder, error);
@@ -100,9 +128,8 @@ bool ReplaceFileAtomically(const std::filesystem::path& requested, std::string_v
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    setCreationMode(fd);
 
-    bool whole = writeAll(fd, bytes, watcher);
+    bool whole = ::fchmod(fd, old.mode) == 0 && writeAll(fd, bytes, watcher);
     whole = whole && proceed(watcher, WriteStep::Flush) && ::fsync(fd) == 0;
     if (whole && proceed(watcher, WriteStep::Close)) {
         whole = ::close(fd) == 0;

@@ -8,7 +8,6 @@ int NameCharacter(int code)
     case ' ':
         return '_';
     case ',':
-    case '"':
     case '\r':
     case '\n':
         return 0;
@@ -21,9 +20,12 @@ std::u16string CleanName(std::u16string_view text)
 {
     std::u16string clean;
     clean.reserve(text.size());
-    for (char16_t unit : text)
-        if (const int code = NameCharacter(unit); code != 0)
+    for (char16_t unit : text) {
+        const int code = NameCharacter(unit);
+        // A double quote is kept anywhere but first, where it would open a quoted field.
+        if (code != 0 && !(code == '"' && clean.empty()))
             clean.push_back(static_cast<char16_t>(code));
+    }
     return clean;
 }
 

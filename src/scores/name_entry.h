@@ -3,8 +3,9 @@
 // A name is written into the settings file as typed and without quotes, and the reader ends a
 // text field at a comma or a line end, skips the spaces in front of it and takes a leading
 // double quote as the start of a quoted field.  So that every saved name reads back exactly
-// as it was entered, a typed space becomes "_" and the comma, the double quote, CR and LF
-// never reach the name: typed, they are dropped, and pasted text loses them too.
+// as it was entered, a typed space becomes "_", and the comma, CR, LF and a double quote at
+// the start never reach the name: typed, they are dropped, and pasted text loses them too.
+// A double quote after the first character is kept.
 #pragma once
 
 #include <string>
@@ -14,10 +15,13 @@
 #include "scores/score_book.h"
 
 // The code the name box receives for a typed character code (a UTF-16 unit): "_" for a
-// space, 0 (nothing) for a character a name may not hold, any other code unchanged.
+// space, 0 (nothing) for a character a name may not hold anywhere, any other code unchanged.
+// A double quote passes: whether it would stand first is for CleanName to judge.
 int NameCharacter(int code);
 
-// Text put into the name box in one piece (pasted or dropped) with the same rule applied.
+// The name box's text with the rule applied: to text put in one piece (pasted or dropped) and
+// to the text after every edit, so that no double quote is left standing first, however it
+// got there (typed at the start, or uncovered by deleting what stood before it).
 std::u16string CleanName(std::u16string_view text);
 
 struct NameKeyOutcome {

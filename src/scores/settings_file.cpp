@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "platform/number_text.h"
 #include "scores/atomic_file.h"
@@ -146,18 +147,32 @@ bool readOption(FieldReader& in, std::int16_t& option)
     return true;
 }
 
-// The file's bytes, or nothing when there is no such file.  A file that exists but cannot be
-// read gives no bytes, which reads as a failure of the header.
-std::optional<std::string> readFile(const std::filesystem::path& file)
+// The settings files that were there at their last loading but could not be read in full.
+// A save never replaces one: it would put the start-up table in the place of scores the game
+// never saw, even should the file have become readable since.  Changes made meanwhile hold
+// for the run only.
+std::set<std::filesystem::path>& unreadFiles()
 {
+    static std::set<std::filesystem::path> files;
+    return files;
+}
+
+// The file's bytes, or nothing when there is no such file.  A file that exists but cannot be
+// opened gives no bytes, which reads as a failure of the header.  unread tells whether the
+// file was there but could not be read, or not in full.
+std::optional<std::string> readFile(const std::filesystem::path& file, bool& unread)
+{
+    unread = false;
     std::error_code error;
     if (file.empty() || !std::filesystem::is_regular_file(file, error))
         return std::nullopt;
     // Not blocking: should a pipe take the file's place after the look-up, opening it must
     // not wait for a writer.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    if (fd < 0) {
+        unread = errno != ENOENT;
         return std::string();
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -169,6 +184,7 @@ std::optional<std::string> readFile(const std::filesystem::path& file)
         const ssize_t got = ::read(fd, block, sizeof block);
         if (got < 0 && errno == EINTR)
             continue;
+        unread = got < 0;
         if (got <= 0)
             break;
         bytes.append(block, static_cast<std::size_t>(got));
@@ -224,12 +240,19 @@ bool ReadSettings(std::string_view bytes, ScoreBook& book)
 
 bool SaveSettings(const ScoreBook& book, const std::filesystem::path& file)
 {
+    if (unreadFiles().contains(file))
+        return false;
     return ReplaceFileAtomically(file, FormatSettings(book));
 }
 
 void LoadSettings(ScoreBook& book, BoardView& view, const std::filesystem::path& file)
 {
-    const std::optional<std::string> bytes = readFile(file);
+    bool unread = false;
+    const std::optional<std::string> bytes = readFile(file, unread);
+    if (unread)
+        unreadFiles().insert(file);
+    else
+        unreadFiles().erase(file);
     if (!bytes || !ReadSettings(*bytes, book))
         return;
     ShowHighScores(book, view);

@@ -20,7 +20,9 @@ std::string FormatSettings(const ScoreBook& book);
 // then nothing was read and nothing is to be shown.
 bool ReadSettings(std::string_view bytes, ScoreBook& book);
 
-// Writes the file in full, replacing the old one only once the new one is whole.
+// Writes the file in full, replacing the old one only once the new one is whole.  A file this
+// user may not read or write, or one that LoadSettings found but could not read, is left as
+// it is: the change then holds for the run only.  A replaced file keeps its permissions.
 // Returns whether it was written; the game reports nothing either way.
 bool SaveSettings(const ScoreBook& book, const std::filesystem::path& file);
 

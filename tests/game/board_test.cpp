@@ -203,3 +203,23 @@ TEST(UseFreeLook, GivesBackTheLastTryOncePerGame)
     EXPECT_TRUE(g.view.Command3.enabled);
     EXPECT_FALSE(g.view.Command3.visible);  // hidden until the next game
 }
+
+// The free look is offered by the peek that spends the last try, not one peek earlier.
+class FreeLookOffer : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(FreeLookOffer, ComesWithTheLastTryOfTheLevel)
+{
+    const auto [playLevel, tries] = GetParam();
+    GameFixture g;
+    g.book.PlayLevel = playLevel;
+    g.layOut(1);
+    for (int i = 1; i < tries; ++i) {
+        PeekCell(g.game, 20);  // no letter there
+        EXPECT_FALSE(g.view.Command3.enabled) << "after peek " << i << " of " << tries;
+    }
+    PeekCell(g.game, 20);
+    EXPECT_TRUE(g.view.Command3.enabled) << "after the last of " << tries << " peeks";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPlayLevel, FreeLookOffer,
+                         ::testing::Values(std::pair{1, 10}, std::pair{2, 8}, std::pair{3, 7}));

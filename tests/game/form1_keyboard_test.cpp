@@ -300,4 +300,27 @@ TEST_F(Form1Keyboard, TabWhenTheGameIsOver)
     EXPECT_TRUE(shown.form->session().GameOver);  // no Tab pressed a button
 }
 
+TEST_F(Form1Keyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnTheFirstSquare)
+{
+    for (int word = 1; word <= 5; ++word) {
+        if (word > 1)
+            QTest::mouseClick(shown.square(24), Qt::LeftButton);  // the next word
+        shown.answer()->setFocus();
+        QTest::keyClicks(shown.answer(), "wrong");
+        QTest::keyClick(shown.answer(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(shown.form->session().GameOver);
+
+    // Down and Return in quick succession: the arrow's release is still held back when
+    // Return presses Play Again.
+    shown.square(12)->setFocus();
+    send(QEvent::KeyPress, Qt::Key_Down, 1000);
+    send(QEvent::KeyRelease, Qt::Key_Down, 1060);
+    send(QEvent::KeyPress, Qt::Key_Return, 1065, false, "\r");
+    send(QEvent::KeyRelease, Qt::Key_Return, 1120, false, "\r");
+    EXPECT_FALSE(shown.form->session().GameOver);
+    QTest::qWait(3 * KeyUpFilter::kRepeatWaitMs);
+    EXPECT_EQ(shown.focused(), shown.square(0));
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "fixed_draws.h"
 #include "game/form1.h"
@@ -256,4 +257,191 @@ TEST_F(Form1Test, ExitClosesTheWindowAndShutsDown)
     form->close();
     EXPECT_EQ(shutDown.count(), 1);
     EXPECT_FALSE(form->isVisible());
+}
+
+// The key that ends a game, pressed as the player would: on the last covered letter of the
+// last word (a peek that uncovers the word judges it), or in the answer box with the last
+// guess.  The game-over state stays until the next Enter, which presses Play Again.
+namespace {
+
+enum class Where { OnTheLastLetter, InTheAnswerBox };
+struct LastKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Where where;
+    bool earnsAPlace;  // the total enters the high-score table: the name dialog opens
+};
+
+void PrintTo(const LastKey& k, std::ostream* os) { *os << k.name; }
+
+class TheKeyThatEndsTheGame : public Form1Test, public ::testing::WithParamInterface<LastKey> {
+protected:
+    void press(const LastKey& k)
+    {
+        const QString text = k.key == Qt::Key_5 ? QString("5") : QString("\r");
+        QKeyEvent keyPress(QEvent::KeyPress, k.key, k.modifiers, text);
+        QKeyEvent keyRelease(QEvent::KeyRelease, k.key, k.modifiers, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &keyPress);
+        if (QApplication::focusWidget() != nullptr)
+            QApplication::sendEvent(QApplication::focusWidget(), &keyRelease);
+    }
+};
+
+} // namespace
+
+TEST_P(TheKeyThatEndsTheGame, LeavesTheGameOverStateForTheNextEnter)
+{
+    const LastKey k = GetParam();
+    if (!k.earnsAPlace)
+        book.HiScores.fill(9000);
+    // A wrong first word, so that the fifth is the last; every word is APPLE, in row 1.
+    for (int n = 0; n < 4; ++n) {
+        random.push({0.0, 0.0, 0.0});
+        typeAnswer(n == 0 ? "WRONG" : "APPLE");
+        pressEnter();
+        if (n == 0)
+            click(square(24));  // lays out the next word and peeks on it
+        else
+            pressEnter();  // the five letters in the box lay out the next word
+    }
+    ASSERT_EQ(form->session().WordNumber, 5);
+    if (k.where == Where::OnTheLastLetter) {
+        for (int i = 0; i < 4; ++i)
+            click(square(i));
+        square(4)->setFocus();
+    } else {
+        typeAnswer("APPLE");
+    }
+    press(k);
+
+    EXPECT_TRUE(form->session().GameOver) << k.name;
+    EXPECT_TRUE(control<QPushButton>("Command1")->isVisible()) << k.name;
+    EXPECT_TRUE(control<QPlainTextEdit>("ScoreVal")->toPlainText().contains("-------\n"))
+        << k.name;
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HiScoreForm" && w->isVisible())
+            dialog = w;
+    EXPECT_EQ(dialog != nullptr, k.earnsAPlace) << k.name;
+    if (k.earnsAPlace && dialog != nullptr) {
+        auto* name = dialog->findChild<QLineEdit*>("Text1");
+        QTest::keyClicks(name, "Pat");
+        QTest::keyClick(name, Qt::Key_Return);
+        ASSERT_TRUE(form->isEnabled());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(form->session().GameOver) << k.name;
+    }
+
+    random.push({0.0, 0.0, 0.0});
+    pressEnter();
+    EXPECT_FALSE(form->session().GameOver) << k.name;
+    EXPECT_FALSE(control<QPushButton>("Command1")->isVisible()) << k.name;
+    EXPECT_EQ(form->session().TriesUsed, 0) << k.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReturnEnterAndFive, TheKeyThatEndsTheGame,
+    ::testing::Values(
+        LastKey{"Return on the square", Qt::Key_Return, Qt::NoModifier, Where::OnTheLastLetter, false},
+        LastKey{"keypad Enter on the square", Qt::Key_Enter, Qt::KeypadModifier, Where::OnTheLastLetter, false},
+        LastKey{"5 on the square", Qt::Key_5, Qt::NoModifier, Where::OnTheLastLetter, false},
+        LastKey{"keypad 5 on the square", Qt::Key_5, Qt::KeypadModifier, Where::OnTheLastLetter, false},
+        LastKey{"Return in the answer box", Qt::Key_Return, Qt::NoModifier, Where::InTheAnswerBox, false},
+        LastKey{"keypad Enter in the answer box", Qt::Key_Enter, Qt::KeypadModifier, Where::InTheAnswerBox, false},
+        LastKey{"Return on the square, a place earned", Qt::Key_Return, Qt::NoModifier, Where::OnTheLastLetter, true},
+        LastKey{"keypad Enter on the square, a place earned", Qt::Key_Enter, Qt::KeypadModifier, Where::OnTheLastLetter, true},
+        LastKey{"5 on the square, a place earned", Qt::Key_5, Qt::NoModifier, Where::OnTheLastLetter, true},
+        LastKey{"Return in the answer box, a place earned", Qt::Key_Return, Qt::NoModifier, Where::InTheAnswerBox, true}),
+    [](const ::testing::TestParamInfo<LastKey>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
+
+TEST_F(Form1Test, TheBoardsCornerStandsWhereItIsPlacedBelowTheMenuBar)
+{
+    EXPECT_EQ(form->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(162, 100));
+}
+
+TEST_F(Form1Test, ButtonFacesAreFlatInTheirColours)
+{
+    // Play Again and Exit show at game over; the free look's face shows while disabled too.
+    book.HiScores.fill(9000);
+    for (int n = 0; n < 5; ++n) {
+        typeAnswer("WRONG");
+        pressEnter();
+        if (n < 4)
+            click(square(24));
+    }
+    struct Face { const char* name; QColor colour; };
+    for (const Face& f : {Face{"Command1", QColor(192, 192, 192)},
+                          Face{"Command2", QColor(192, 192, 192)},
+                          Face{"Command3", QColor(0, 0, 255)}}) {
+        auto* button = control<QPushButton>(f.name);
+        button->show();  // the free look is hidden after a game; its face is what counts here
+        const QImage image = button->grab().toImage();
+        // Just inside the bevel, away from the caption: the corners of the face.
+        for (QPoint p : {QPoint(2, 2), QPoint(image.width() - 3, 2), QPoint(2, image.height() - 3),
+                         QPoint(image.width() - 3, image.height() - 3)})
+            EXPECT_EQ(image.pixelColor(p), f.colour) << f.name << " at " << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(Form1Test, TheFocusedSquareIsFramedAndKeepsItsFace)
+{
+    square(12)->setFocus();
+    const QImage focused = square(12)->grab().toImage();
+    square(11)->setFocus();
+    const QImage unfocused = square(12)->grab().toImage();
+    const QPoint centre(focused.width() / 2, focused.height() / 2);
+    EXPECT_EQ(focused.pixelColor(centre), QColor(192, 192, 255));
+    EXPECT_EQ(unfocused.pixelColor(centre), QColor(192, 192, 255));
+    // The frame runs two pixels wide just inside the border, all round, in the text colour.
+    for (QPoint p : {QPoint(2, centre.y()), QPoint(focused.width() - 3, centre.y()),
+                     QPoint(centre.x(), 2), QPoint(centre.x(), focused.height() - 3)}) {
+        EXPECT_EQ(focused.pixelColor(p), QColor(128, 0, 128)) << p.x() << "," << p.y();
+        EXPECT_EQ(unfocused.pixelColor(p), QColor(192, 192, 255)) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(Form1Test, TheIndicatorsAndTheFreeLookExplainThemselves)
+{
+    for (const char* name : {"Try(0)", "Try(9)", "WhichWord(0)", "WhichWord(5)", "Command3"})
+        EXPECT_FALSE(control<QWidget>(name)->toolTip().isEmpty()) << name;
+    EXPECT_TRUE(control<QWidget>("Try(3)")->toolTip().contains("peek", Qt::CaseInsensitive));
+    EXPECT_TRUE(control<QWidget>("WhichWord(2)")->toolTip().contains("word"));
+    EXPECT_TRUE(control<QWidget>("Command3")->toolTip().contains("free look"));
+
+    // The tip shows over a disabled try box as over the enabled button.
+    auto* tryBox = control<QWidget>("Try(2)");
+    QHelpEvent tip(QEvent::ToolTip, QPoint(4, 4), tryBox->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(tryBox, &tip);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), tryBox->toolTip());
+    QToolTip::hideText();
+}
+
+TEST_F(Form1Test, F1OpensHowToPlayAndCtrlQEndsTheGame)
+{
+    square(12)->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F1);
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpForm" && w->isVisible())
+            help = w;
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(form->session().TriesUsed, 0);
+    help->close();
+
+    QSignalSpy shutDown(form.get(), &Form1::shutDown);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    square(7)->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(shutDown.count(), 1);
+    EXPECT_EQ(form->session().TriesUsed, 0);
 }

@@ -9,6 +9,7 @@
 
 #include "help/about_panel.h"
 #include "help/about_text.h"
+#include "platform/widget_look.h"
 
 namespace {
 
@@ -36,8 +37,6 @@ TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
     AboutPanel* panel = open();
     EXPECT_EQ(panel->windowTitle(), "                        Lexipeek !");
     EXPECT_EQ(panel->Label1->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
-    EXPECT_EQ(panel->Label2->text(),
-              QString::fromStdString(AboutLabel2Text("\r\n")).replace("\r\n", "\n"));
     EXPECT_TRUE(panel->Command1->hasFocus());
     EXPECT_EQ(panel->Command1->text(), "Continue");
 
@@ -58,6 +57,31 @@ TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 255, 128));
 }
 
+// The second label tells what holds for an installed copy: the program and its version, its
+// licence, and the file the licence text is installed as.  In the program's own font all of
+// it fits the label.
+TEST_F(AboutPanelTest, TheSecondLabelNamesVersionLicenceAndInstalledLicenceFileAndFits)
+{
+    const QFont saved = QApplication::font();
+    QApplication::setFont(dialogFont());  // as main() sets it
+    AboutPanel* panel = open();
+    const QLabel* label = panel->Label2;
+    const QStringList lines = label->text().split('\n');
+    ASSERT_EQ(lines.size(), 5) << label->text().toStdString();
+    EXPECT_TRUE(lines[0].contains(LEXIPEEK_VERSION)) << lines[0].toStdString();
+    EXPECT_TRUE(label->text().contains("MIT licence"));
+    EXPECT_FALSE(label->text().contains("source", Qt::CaseInsensitive));
+    EXPECT_TRUE(lines[4].startsWith('/')) << lines[4].toStdString();
+    EXPECT_TRUE(lines[4].endsWith("/share/doc/lexipeek/LICENSE")) << lines[4].toStdString();
+
+    const QFontMetrics metrics = label->fontMetrics();
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+            << line.toStdString();
+    EXPECT_LE(5 * metrics.lineSpacing(), label->contentsRect().height());
+    QApplication::setFont(saved);
+}
+
 TEST_F(AboutPanelTest, AboutTwiceLeavesOnePanelInFront)
 {
     AboutPanel* panel = open();
@@ -72,9 +96,9 @@ TEST_F(AboutPanelTest, AboutTwiceLeavesOnePanelInFront)
     EXPECT_EQ(panels, 1);
 }
 
-TEST_F(AboutPanelTest, EnterOrSpaceRightAfterOpeningPressesContinueWhichClosesIt)
+TEST_F(AboutPanelTest, EnterSpaceOrEscapeRightAfterOpeningClosesIt)
 {
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
         open();
         QTest::keyClick(static_cast<QWidget*>(nullptr), key);  // to the focused control
         EXPECT_TRUE(about.isNull() || !about->isVisible()) << key;

@@ -1,20 +1,49 @@
-// What the About panel says.
+// What the About panel says, and where it finds the installed licence text.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "help/about_text.h"
 
 namespace {
 
-TEST(AboutText, NamesTheGameMakerAndVersionAndFiveLinesOfLicence)
+TEST(AboutText, NamesTheGameMakerAndVersion)
 {
     EXPECT_EQ(AboutLabel1Text("\r\n"), "Lexipeek\r\nby Quorvane Software\r\nVersion 1.0");
-    const std::string label2 = AboutLabel2Text("\r\n");
-    EXPECT_EQ(std::count(label2.begin(), label2.end(), '\n'), 4);
-    EXPECT_NE(label2.find("MIT"), std::string::npos);
-    EXPECT_NE(label2.substr(label2.size() - 2), "\r\n");
     EXPECT_EQ(kAboutCaption, std::string(24, ' ') + "Lexipeek !");
+}
+
+TEST(AboutText, SecondLabelGivesVersionLicenceAndLicenceFileInFiveLines)
+{
+    const std::string file = "/opt/games/share/doc/lexipeek/LICENSE";
+    const std::string label2 = AboutLabel2Text("\r\n", "2.3.4", file);
+    EXPECT_EQ(std::count(label2.begin(), label2.end(), '\n'), 4);
+    EXPECT_EQ(label2.substr(0, label2.find("\r\n")), "Lexipeek 2.3.4 is free software,");
+    EXPECT_NE(label2.find("MIT licence"), std::string::npos);
+    EXPECT_EQ(label2.substr(label2.rfind("\r\n") + 2), file);  // alone on the last line
+}
+
+TEST(InstalledLicenceFile, FoundBesideAnInstalledProgramOrWhereTheBuildInstallsIt)
+{
+    const std::filesystem::path root = std::filesystem::temp_directory_path()
+                                       / ("lexipeek-licence-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "usr/bin");
+    std::filesystem::create_directories(root / "usr/share/doc/lexipeek");
+    std::ofstream(root / "usr/share/doc/lexipeek/LICENSE") << "MIT License\n";
+    const std::string configured = "/usr/local/share/doc/lexipeek/LICENSE";
+    const std::filesystem::path fromProgram = "../share/doc/lexipeek/LICENSE";
+
+    // A package installs into another prefix than the build was configured with.
+    EXPECT_EQ(InstalledLicenceFile(root / "usr/bin", fromProgram, configured),
+              (root / "usr/share/doc/lexipeek/LICENSE").string());
+    // Run from the build tree, or from a copy without its licence: where installing puts it.
+    EXPECT_EQ(InstalledLicenceFile(root / "nowhere", fromProgram, configured), configured);
+    EXPECT_EQ(InstalledLicenceFile("", fromProgram, configured), configured);
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -144,6 +144,19 @@ TEST_F(HelpFormTest, TheBoxIsLockedButScrollsAndSelects)
     EXPECT_EQ(box->textCursor().selectedText().size(), expectedBoxText().size());
 }
 
+TEST_F(HelpFormTest, EscapeClosesTheWindowAndNoMenuCommandShowsAShortcut)
+{
+    HelpForm* form = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    for (QAction* command : form->menuBar()->actions())
+        EXPECT_TRUE(command->shortcut().isEmpty()) << command->text().toStdString();
+
+    form->HelpTextBox->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // to the focused box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull()) << "Escape left the help window open";
+}
+
 class JammedPrinter : public PrinterDevice {
 public:
     void KillDoc() override {}

@@ -15,13 +15,16 @@
 #include <QProcess>
 #include <QTest>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 #include "help/help_form.h"
 #include "help/help_printing.h"
 #include "help/how_to_play_text.h"
 #include "platform/qt_printer_device.h"
+#include "platform/widget_look.h"
 #include "scores/score_book.h"
 
 namespace {
@@ -32,6 +35,7 @@ constexpr double kLeftMargin = 54;
 struct Word {
     double xMin, xMax;
     QString text;
+    double height = 0;  // of the word's box: the type's size times the face's ascent and descent
 };
 
 // One printed line as the PDF holds it; an empty one has no words.
@@ -61,6 +65,54 @@ QString printedPdf()
 {
     return qEnvironmentVariable("LEXIPEEK_PRINTED_PDF");
 }
+
+// Runs one of the print server's command-line tools (cupsreject, lpstat, ...) on the test
+// server; returns its output, or nothing when it failed.
+std::optional<QString> cupsTool(const QString& tool, const QStringList& arguments)
+{
+    QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(tool, {"/usr/sbin", "/sbin"});
+    QProcess process;
+    process.start(program, arguments);
+    if (program.isEmpty() || !process.waitForFinished(10000) || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Puts the test queue into a state for the length of one test and back again when the test
+// ends, even when it fails: every print test shares the one server.
+class QueueState {
+public:
+    QueueState(const QString& setTool, const QString& undoTool) : undo_(undoTool)
+    {
+        ok_ = cupsTool(setTool, {"Test"}).has_value();
+    }
+    ~QueueState() { cupsTool(undo_, {"Test"}); }
+    QueueState(const QueueState&) = delete;
+    QueueState& operator=(const QueueState&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    QString undo_;
+    bool ok_ = false;
+};
+
+// The jobs waiting in the test server, one a line.
+QStringList waitingJobs()
+{
+    return cupsTool("lpstat", {"-o"}).value_or("?").split('\n', Qt::SkipEmptyParts);
+}
+
+// The program prints with its own application font set, as main() sets it.
+class ProgramFont {
+public:
+    ProgramFont() : saved_(QApplication::font()) { QApplication::setFont(dialogFont()); }
+    ~ProgramFont() { QApplication::setFont(saved_); }
+
+private:
+    QFont saved_;
+};
 
 // The words of the PDF with their positions, read by pdftotext, once the job has come out.
 QByteArray waitForPrintedWords(const QString& pdf)
@@ -105,7 +157,7 @@ std::vector<PrintedLine> printedLines(const QByteArray& xhtml)
     // pdftotext's word boxes, one a line; its markup is not well-formed XML (blocks are left
     // open), so the words are picked out one by one.
     static const QRegularExpression wordBox(
-        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re");
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re");
     for (const QByteArray& row : xhtml.split('\n')) {
         const QString text = QString::fromUtf8(row);
         if (text.contains("<page "))
@@ -113,9 +165,11 @@ std::vector<PrintedLine> printedLines(const QByteArray& xhtml)
         const QRegularExpressionMatch match = wordBox.match(text);
         if (!match.hasMatch() || pages.empty())
             continue;
-        pages.back().push_back({match.captured(3).toDouble(),
-                                {match.captured(1).toDouble(), match.captured(2).toDouble(),
-                                 unescaped(match.captured(4))}});
+        const double top = match.captured(2).toDouble();
+        const double bottom = match.captured(4).toDouble();
+        pages.back().push_back({bottom,
+                                {match.captured(1).toDouble(), match.captured(3).toDouble(),
+                                 unescaped(match.captured(5)), bottom - top}});
     }
 
     for (std::size_t pageNumber = 0; pageNumber < pages.size(); ++pageNumber) {
@@ -241,6 +295,7 @@ TEST(PrintThroughCups, TheHelpTextComesOutWrappedAtSpacesWithinTheLine)
     ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull()) << "the test print server is not up";
     QFile::remove(pdf);
 
+    const ProgramFont programFont;
     ScoreBook book;
     QPointer<HelpForm> help;
     HelpForm::PlayHelp(help, book);
@@ -249,6 +304,79 @@ TEST(PrintThroughCups, TheHelpTextComesOutWrappedAtSpacesWithinTheLine)
 
     const QByteArray words = waitForPrintedWords(pdf);
     ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+    const std::vector<PrintedLine> lines = printedLines(words);
+    expectPrintedHelpText(lines);
+
+    // Type of the size a page is read at, 10 to 11.5 points, not the small type of the
+    // screen: in the DejaVu and Liberation faces a word's box stands 1.1 to 1.17 times the
+    // type's size.
+    std::vector<double> heights;
+    for (const PrintedLine& line : lines)
+        for (const Word& word : line.words)
+            heights.push_back(word.height);
+    ASSERT_FALSE(heights.empty());
+    std::sort(heights.begin(), heights.end());
+    EXPECT_GT(heights[heights.size() / 2], 11.0);
+    EXPECT_LT(heights[heights.size() / 2], 13.5);
+    closeAllWindows();
+}
+
+// A queue that refuses jobs is the player's to hear about: which printer, why nothing came
+// out, and what to do.  Once the queue takes jobs again, the next Print prints it all.
+TEST(PrintThroughCups, AQueueRefusingJobsIsReportedAndTheNextPrintIsWhole)
+{
+    const QString pdf = printedPdf();
+    ASSERT_FALSE(pdf.isEmpty());
+    QFile::remove(pdf);
+    ScoreBook book;
+    QPointer<HelpForm> help;
+    HelpForm::PlayHelp(help, book);
+    {
+        const QueueState rejecting("cupsreject", "cupsaccept");
+        ASSERT_TRUE(rejecting.ok()) << "cupsreject failed";
+        help->Print->trigger();
+        auto* box = help->findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr) << "a refused job went unreported";
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->windowTitle(), "Lexipeek");
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        const std::string message = box->text().toStdString();
+        EXPECT_NE(message.find("\"Test\""), std::string::npos) << message;
+        EXPECT_NE(message.find("not accepting"), std::string::npos) << message;
+        EXPECT_NE(message.find("accept jobs again"), std::string::npos) << message;
+        EXPECT_EQ(waitingJobs(), QStringList());
+        box->button(QMessageBox::Ok)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(QFile::exists(pdf)) << "the refused job came out after all";
+
+    help->Print->trigger();
+    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr);
+    const QByteArray words = waitForPrintedWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+    expectPrintedHelpText(printedLines(words));
+    closeAllWindows();
+}
+
+// A stopped queue still takes jobs and holds them until it is started again: the print has
+// not failed, and it comes out then.
+TEST(PrintThroughCups, AStoppedQueueHoldsTheJobWithoutComplaint)
+{
+    const QString pdf = printedPdf();
+    ASSERT_FALSE(pdf.isEmpty());
+    QFile::remove(pdf);
+    ScoreBook book;
+    QPointer<HelpForm> help;
+    HelpForm::PlayHelp(help, book);
+    {
+        const QueueState stopped("cupsdisable", "cupsenable");
+        ASSERT_TRUE(stopped.ok()) << "cupsdisable failed";
+        help->Print->trigger();
+        EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "a held job reported as failed";
+        EXPECT_EQ(waitingJobs().size(), 1);
+    }
+    const QByteArray words = waitForPrintedWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "the held job never came out";
     expectPrintedHelpText(printedLines(words));
     closeAllWindows();
 }

@@ -31,7 +31,8 @@ foreach(needle IN ITEMS "Package: lexipeek" "Section: games" "libqt6widgets6" "l
   endif()
 endforeach()
 foreach(needle IN ITEMS "./usr/bin/lexipeek" "./usr/share/applications/${APP_ID}.desktop"
-                        "./usr/share/doc/lexipeek/copyright")
+                        "./usr/share/doc/lexipeek/copyright"
+                        "./usr/share/doc/lexipeek/LICENSE")
   string(FIND "${contents}" "${needle}" at)
   if(at EQUAL -1)
     string(APPEND faults "package lacks ${needle}\n")

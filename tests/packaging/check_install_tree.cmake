@@ -84,6 +84,21 @@ if(EXISTS ${metainfo})
   endforeach()
 endif()
 
+# The About panel names the licence text found from the program's own folder: the way there
+# that is built into the program leads to the installed file.
+set(program ${STAGE}/usr/bin/lexipeek)
+if(EXISTS ${program})
+  file(STRINGS ${program} licence_paths REGEX "^\\.\\./.*LICENSE$")
+  if(NOT licence_paths)
+    string(APPEND faults "the program names no licence file beside it\n")
+  endif()
+  foreach(path IN LISTS licence_paths)
+    if(NOT EXISTS ${STAGE}/usr/bin/${path})
+      string(APPEND faults "the program looks for its licence at usr/bin/${path}, not installed\n")
+    endif()
+  endforeach()
+endif()
+
 if(faults)
   message(FATAL_ERROR "installed tree under ${STAGE}:\n${faults}")
 endif()

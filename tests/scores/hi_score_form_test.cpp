@@ -98,13 +98,19 @@ TEST_F(NameDialog, LooksAsDesigned)
 TEST_F(NameDialog, SpacesBecomeUnderscoresAndFieldBreakersNeverReachTheName)
 {
     showDialog();
-    type(text1, "Jo Ann, \"K\"");
-    EXPECT_EQ(text1->text(), "Jo_Ann_K");
+    type(text1, "\"Jo Ann, \"K\"");
+    EXPECT_EQ(text1->text(), "Jo_Ann_\"K\"");
+
+    // A double quote that deleting would leave first goes too.
+    text1->setText("A\"B");
+    text1->home(false);
+    QTest::keyClick(text1, Qt::Key_Delete);
+    EXPECT_EQ(text1->text(), "B");
 
     text1->clear();
     QGuiApplication::clipboard()->setText("Zoë \"Z\", the\r\nbest");
     text1->paste();
-    EXPECT_EQ(text1->text(), QString::fromUtf8("Zoë_Z_thebest"));
+    EXPECT_EQ(text1->text(), QString::fromUtf8("Zoë_\"Z\"_thebest"));
     EXPECT_EQ(text1->cursorPosition(), text1->text().size());
 }
 

@@ -94,7 +94,7 @@ TEST(EnterHighScore, KeysOtherThanEnterAreFilteredSoEveryNameReadsBack)
     ScoreBook book;
     book.GameScore = 750;
     BoardView view;
-    const std::pair<int, int> keys[] = {{' ', '_'}, {',', 0},     {'"', 0},      {'\n', 0},
+    const std::pair<int, int> keys[] = {{' ', '_'}, {',', 0},     {'"', '"'},    {'\n', 0},
                                         {'A', 'A'}, {'_', '_'},   {0x00E9, 0x00E9}, {8, 8},
                                         {'\'', '\''}, {0xD83D, 0xD83D}};
     for (const auto& [typed, received] : keys) {
@@ -103,7 +103,7 @@ TEST(EnterHighScore, KeysOtherThanEnterAreFilteredSoEveryNameReadsBack)
         EXPECT_FALSE(outcome.confirmed);
     }
     EXPECT_EQ(book.HiScores, ScoreBook{}.HiScores);
-    EXPECT_EQ(CleanName(u"Jo Ann, \"the\r\nbest\""), u"Jo_Ann_thebest");
+    EXPECT_EQ(CleanName(u"Jo Ann, \"the\r\nbest\""), u"Jo_Ann_\"thebest\"");
 }
 
 TEST(EnterHighScore, EnterPlacesTheTotalAndShowsTheTable)

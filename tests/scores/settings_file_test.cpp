@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
 
+#include "scores/name_entry.h"
 #include "scores/settings_file.h"
 #include "scores_fixtures.h"
 
@@ -70,6 +72,79 @@ TEST(SettingsRoundTrip, WhatIsWrittenReadsBackAsItWas)
         EXPECT_EQ(read.WordSet, written.WordSet);
         EXPECT_EQ(read.HiNames, written.HiNames);
         EXPECT_EQ(read.HiScores, written.HiScores);
+    }
+}
+
+namespace {
+
+// UTF-8 for text of the Basic Multilingual Plane, as the name box hands its text over.
+std::string utf8(std::u16string_view text)
+{
+    std::string out;
+    for (const char16_t unit : text) {
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            out += static_cast<char>(0xC0 | (unit >> 6));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (unit >> 12));
+            out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Names as they leave the name box, in a full table: each must read back as it was.
+void expectNamesReadBack(const std::vector<std::string>& names)
+{
+    ScoreBook written;
+    for (std::size_t i = 0; i < 10; ++i) {
+        written.HiNames[i] = names[i % names.size()];
+        written.HiScores[i] = static_cast<std::int16_t>(1000 - i);
+    }
+    ScoreBook read;
+    ASSERT_TRUE(ReadSettings(FormatSettings(written), read));
+    EXPECT_EQ(read.HiNames, written.HiNames);
+    EXPECT_EQ(read.HiScores, written.HiScores);
+}
+
+} // namespace
+
+TEST(SettingsRoundTrip, EveryNameTheNameBoxLetsThroughReadsBackExactly)
+{
+    const std::pair<std::u16string, std::string> typed[] = {
+        {u"O\"Neil", "O\"Neil"},
+        {u"\"Jo\"", "Jo\""},
+        {u"\"\",\"A\"", "A\""},
+        {u" \"A", "_\"A"},
+        {u"Jo Ann, \"the\r\nbest\"", "Jo_Ann_\"thebest\""},
+        {u"A\"\"", "A\"\""},
+    };
+    std::vector<std::string> names;
+    for (const auto& [text, kept] : typed) {
+        EXPECT_EQ(utf8(CleanName(text)), kept);
+        names.push_back(kept);
+    }
+    expectNamesReadBack(names);
+
+    // Random text, heavy in the characters the file gives a meaning to.
+    const char16_t alphabet[] = {u'A', u'z', u' ', u',', u'"', u'\r', u'\n', u'_',
+                                 u'\t', u'\'', u'=', u'\u00E9', u'\u674E'};
+    std::mt19937 draw(7);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 1), length(1, 12);
+    for (int round = 0; round < 500; ++round) {
+        names.clear();
+        for (int i = 0; i < 10; ++i) {
+            std::u16string text(length(draw), u' ');
+            for (char16_t& unit : text)
+                unit = alphabet[pick(draw)];
+            const std::string name = utf8(CleanName(text));
+            names.push_back(name.empty() ? "X" : name);
+        }
+        SCOPED_TRACE(names[0]);
+        expectNamesReadBack(names);
     }
 }
 
