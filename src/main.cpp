@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "game/form1.h"
 #include "platform/app_icon.h"
 #include "platform/widget_look.h"
 #include "platform/random_source.h"
+#include "platform/session_platform.h"
 #include "scores/score_book.h"
 #include "scores/settings_file.h"
 
@@ -42,9 +44,18 @@ int main(int argc, char** argv)
                    stderr);
         return EXIT_FAILURE;
     }
+    // In a Wayland session with XWayland the game runs on X11, where the window manager keeps
+    // the border fixed and still maximizes the window; Wayland has no means to ask for both
+    // (see platform/session_platform.h).  The choice is made for Qt's start alone and is not
+    // left in the environment.
+    const std::string platform = SessionPlatform(CurrentSessionEnvironment());
+    if (!platform.empty())
+        qputenv("QT_QPA_PLATFORM", platform.c_str());
     const QtMessageHandler standardHandler = qInstallMessageHandler(startUpMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
+    if (!platform.empty())
+        qunsetenv("QT_QPA_PLATFORM");
     QGuiApplication::setApplicationName(LEXIPEEK_APP_ID);
     QGuiApplication::setDesktopFileName(LEXIPEEK_APP_ID);
     QApplication::setWindowIcon(AppIcon());

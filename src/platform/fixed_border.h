@@ -5,6 +5,14 @@
 // instead to be resized only in steps larger than any screen, counted from its normal size:
 // no drag on its border reaches the next step, while maximizing, which takes no notice of
 // the steps, fills the screen as usual and restoring brings the normal size back.
+//
+// Wayland knows no such steps, and a window of one fixed size cannot be maximized there
+// either: the desktops do not offer it, and Weston, which does, leaves such a window at its
+// small size while calling it maximized.  On Wayland the window therefore takes its normal
+// size back whenever it is resized while neither maximized, minimized nor full screen, as a
+// client may: the sizes a compositor offers while the border is dragged are upper limits,
+// never below the minimum size, which is the normal size.  The game runs on Wayland only
+// when the session offers no X server or the user asks for it (see session_platform.h).
 #pragma once
 
 #include <QObject>
@@ -21,6 +29,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepNormalSize();
+
     QWidget* window_;
     QSize normalSize_;
+    bool onWayland_;
+    bool checkPending_ = false;
 };

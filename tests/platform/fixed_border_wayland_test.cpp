@@ -1,0 +1,79 @@
+// The main window on Wayland, under a real compositor (scripts/headless-weston.sh): the
+// border holds its normal size, while maximizing and restoring still work and switch the
+// layout.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <ostream>
+
+#include "fixed_draws.h"
+#include "game/form1.h"
+#include "scores/score_book.h"
+
+void PrintTo(QSize size, std::ostream* out)
+{
+    *out << size.width() << "x" << size.height();
+}
+
+namespace {
+
+class Form1OnWayland : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "wayland");
+        form.Load();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        normal = form.size();
+    }
+    void TearDown() override { form.close(); }
+
+    bool sizeBecomes(QSize size)
+    {
+        return QTest::qWaitFor([&] { return form.size() == size; }, 5000);
+    }
+
+    QTemporaryDir dir;
+    ScoreBook book;
+    FixedDraws random;
+    Form1 form{book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"};
+    QSize normal;
+};
+
+TEST_F(Form1OnWayland, TakesItsNormalSizeBackAfterAResize)
+{
+    form.resize(normal + QSize(300, 200));
+    // The larger size reaches the window first; then it goes back.
+    EXPECT_TRUE(sizeBecomes(normal)) << ::testing::PrintToString(form.size());
+    QTest::qWait(200);
+    EXPECT_EQ(form.size(), normal);
+    EXPECT_EQ(form.session().LayoutState, 0);
+}
+
+TEST_F(Form1OnWayland, MaximizesToTheEnlargedLayoutAndRestores)
+{
+    form.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.isMaximized() && form.width() > normal.width(); }, 5000))
+        << ::testing::PrintToString(form.size());
+    EXPECT_GT(form.height(), normal.height());
+    EXPECT_EQ(form.session().LayoutState, 2);
+
+    form.showNormal();
+    EXPECT_TRUE(sizeBecomes(normal)) << ::testing::PrintToString(form.size());
+    EXPECT_FALSE(form.isMaximized());
+    EXPECT_EQ(form.session().LayoutState, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
