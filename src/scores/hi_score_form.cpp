@@ -1,8 +1,10 @@
 #include "scores/hi_score_form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QValidator>
 #include <QWindow>
 
@@ -95,6 +97,15 @@ HiScoreForm::HiScoreForm(ScoreBook& book, BoardView& view, std::filesystem::path
         setWindowModality(Qt::WindowModal);
         winId();
         windowHandle()->setTransientParent(mainWindow->window()->windowHandle());
+        // A click on the main window makes the window manager activate it, and the keys
+        // typed next would go to a window that ignores them.  While the dialog is shown and
+        // the main window takes no input, the dialog takes the activation straight back.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                [this, owner = QPointer<QWidget>(mainWindow->window())](QWindow* focused) {
+                    if (owner && focused == owner->windowHandle() && !owner->isEnabled()
+                        && isVisible())
+                        activateWindow();
+                });
     }
 }
 

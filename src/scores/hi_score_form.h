@@ -18,8 +18,8 @@ class HiScoreForm : public QWidget {
 public:
     // The dialog is no child of the main window, so that disabling the main window leaves it
     // usable, but it belongs to it: it stays in front of it and out of the taskbar, and while
-    // it is shown the main window takes no input, not even a close from the window manager.
-    // It deletes itself when closed.
+    // it is shown the main window takes no input, not even a close from the window manager,
+    // nor keeps the keyboard when a click activates it.  It deletes itself when closed.
     HiScoreForm(ScoreBook& book, BoardView& view, std::filesystem::path settingsFile,
                 QWidget* mainWindow = nullptr);
 

@@ -205,6 +205,14 @@ TEST_F(ConfigFolder, NewHighScoreDisablesTheMainWindowUntilTheNameIsEntered)
 
     auto* text1 = dialog->findChild<QLineEdit*>("Text1");
     ASSERT_TRUE(QTest::qWaitFor([text1] { return text1->hasFocus(); }));
+    // A window manager activates the main window when it is clicked: the dialog takes the
+    // activation straight back, and the name box the keys.
+    QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
+    form.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !focusMoves.isEmpty(); }));
+    EXPECT_EQ(focusMoves.at(0).at(0).value<QWindow*>(), form.windowHandle());
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 1000));
+    EXPECT_TRUE(text1->hasFocus());
     type(nullptr, "Ann B");
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     EXPECT_TRUE(form.isEnabled());
