@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "platform/app_icon.h"
 #include "platform/widget_look.h"
 #include "platform/random_source.h"
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     // the border fixed and still maximizes the window; Wayland has no means to ask for both
     // (see platform/session_platform.h).  The choice is made for Qt's start alone and is not
     // left in the environment.
-    const std::string platform = SessionPlatform(CurrentSessionEnvironment());
+    const std::string platform = sessionPlatform(currentSessionEnvironment());
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", platform.c_str());
     const QtMessageHandler standardHandler = qInstallMessageHandler(startUpMessage);
@@ -64,8 +64,9 @@ int main(int argc, char** argv)
 
     ScoreBook book;
     ClockRandom random;
-    Form1 form(book, random, SettingsFilePath());
-    QObject::connect(&form, &Form1::shutDown, &app, &QApplication::quit, Qt::QueuedConnection);
-    form.Load();
+    MainWindow window(book, random, settingsFilePath());
+    QObject::connect(&window, &MainWindow::shutDown, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    window.start();
     return app.exec();
 }

@@ -1,113 +1,80 @@
 #include "game/board.h"
 
 #include "game/guess.h"
-#include "game/new_word.h"
+#include "game/word_list.h"
 
-int SquareOfLetter(const Placement& placement, int k, int gridSize)
+int squareOfLetter(const Placement& placement, int k)
 {
     switch (placement.kind) {
-    case 0:
-        return gridSize * (placement.line - 1) + (k - 1);
-    case 1:
-        return gridSize * (k - 1) + (placement.line - 1);
-    case 2:
-        return (gridSize + 1) * (k - 1);
-    default:
-        return gridSize * (gridSize - k) + (k - 1);
+    case LineKind::Row: return kGridSize * (placement.line - 1) + (k - 1);
+    case LineKind::Column: return kGridSize * (k - 1) + (placement.line - 1);
+    case LineKind::FallingDiagonal: return (kGridSize + 1) * (k - 1);
+    case LineKind::RisingDiagonal: return kGridSize * (kGridSize - k) + (k - 1);
     }
+    return 0;
 }
 
-Placement ChoosePlacement(int playLevel, RandomSource& random)
+Placement choosePlacement(int playLevel, RandomSource& random)
 {
-    Placement placement;
     random.reseedFromClock();
-    placement.kind = wholePartOf(2, random.draw());
+    const bool column = wholePartOf(2, random.draw()) == 1;
+    bool diagonal = false;
     if (playLevel > 1) {
         random.reseedFromClock();
-        if (wholePartOf(6, random.draw()) == 5)
-            placement.kind += 2;
+        diagonal = wholePartOf(6, random.draw()) == 5;
     }
-    if (placement.kind < 2)
-        placement.line = wholePartOf(5, random.draw()) + 1;
-    return placement;
+    if (diagonal)
+        return {column ? LineKind::RisingDiagonal : LineKind::FallingDiagonal, 1};
+    return {column ? LineKind::Column : LineKind::Row, wholePartOf(kGridSize, random.draw()) + 1};
 }
 
-void SetTriesAllowed(GameSession& session, int playLevel)
-{
-    switch (playLevel) {
-    case 1: session.TriesAllowed = 10; break;
-    case 2: session.TriesAllowed = 8; break;
-    case 3: session.TriesAllowed = 7; break;
-    default: break;
-    }
-}
-
-void Play(GameContext& game)
+void layOutWord(GameContext& game)
 {
     GameSession& s = game.session;
-    BoardView& v = game.view;
-    s.TriesUsed = 0;
-    s.LettersShown = 0;
-    for (int i = 0; i < s.GridSize * s.GridSize; ++i) {
-        s.Cells[i].clear();
-        v.Text[i].text.clear();
-    }
-    v.Answer.background = colours::AnswerNewWord;
-    v.Answer.text.clear();
-    for (TextBoxView& box : v.Try)
-        box.background = colours::Purple;
-    v.Answer.locked = false;
-    v.Command1.visible = false;
-    v.Command2.visible = false;
-    NewWord(s.HiddenWord, s, game.book, game.random);
-    if (s.WordNumber == 1) {
-        v.ScoreWord.text.clear();
-        v.ScoreVal.text.clear();
-    }
-    const Placement placement = ChoosePlacement(game.book.PlayLevel, game.random);
-    for (int k = 1; k <= s.GridSize; ++k)
-        s.Cells[SquareOfLetter(placement, k, s.GridSize)] = s.HiddenWord.substr(k - 1, 1);
+    s.triesUsed = 0;
+    s.letterPeeks = 0;
+    s.letters = {};
+    s.uncovered = {};
+    s.guess.clear();
+    s.wordJudged = false;
+    s.answer = drawWord(game.book.wordSet, game.random);
+    const Placement placement = choosePlacement(game.book.playLevel, game.random);
+    for (int k = 1; k <= kGridSize; ++k)
+        s.letters[squareOfLetter(placement, k)] = s.answer[k - 1];
 }
 
-void PeekCell(GameContext& game, int square)
+void peek(GameContext& game, int square)
 {
     GameSession& s = game.session;
-    BoardView& v = game.view;
-    v.BonusInfo.clear();
-    v.OptionsEnabled = false;
-    if (s.GameOver)
+    s.hint = Hint::None;
+    s.optionsOpen = false;
+    if (s.gameOver)
         return;
-    SetTriesAllowed(s, game.book.PlayLevel);
-    if (s.NextWordPending) {
-        s.NextWordPending = false;
-        ++s.WordNumber;
-        Play(game);
-    }
-    if (s.TriesUsed >= s.TriesAllowed) {
-        game.events.Beep();
+    if (s.wordJudged)
+        layOutWord(game);
+    const int allowed = triesAllowed(game.book.playLevel);
+    if (s.triesUsed >= allowed) {
+        game.events.beep();
         return;
     }
-    v.Try[s.TriesUsed].background = colours::Magenta;
-    ++s.TriesUsed;
-    if (s.TriesUsed == s.TriesAllowed)
-        v.Command3.enabled = true;
-    if (!s.Cells[square].empty()) {
-        v.Text[square].text = s.Cells[square];
-        ++s.LettersShown;
-    }
-    if (s.LettersShown == s.GridSize) {
-        v.Answer.text = s.HiddenWord;
-        JudgeGuess(game, 13);
+    ++s.triesUsed;
+    if (s.triesUsed == allowed && s.freeLook == FreeLook::Waiting)
+        s.freeLook = FreeLook::Offered;
+    s.uncovered[square] = true;
+    if (s.letters[square] != 0)
+        ++s.letterPeeks;
+    if (s.letterPeeks == kGridSize) {
+        s.guess = s.answer;
+        judgeGuess(game);
     }
 }
 
-void UseFreeLook(GameContext& game)
+void useFreeLook(GameContext& game)
 {
     GameSession& s = game.session;
-    if (s.TriesUsed == 0)
+    if (s.freeLook != FreeLook::Offered || s.triesUsed == 0)
         return;
-    --s.TriesUsed;
-    game.view.Try[s.TriesUsed].background = colours::Purple;
-    game.view.Command3.visible = false;
-    game.events.FocusSquare(12);
+    --s.triesUsed;
+    s.freeLook = FreeLook::Spent;
+    game.events.focusSquare(kSquareCount / 2);
 }

@@ -3,21 +3,26 @@
 
 #include "game/game_context.h"
 
-// Placements of a word: 0 a row, 1 a column, 2 the falling diagonal, 3 the rising diagonal.
+enum class LineKind { Row, Column, FallingDiagonal, RisingDiagonal };
+
+// Where a word lies: its kind of line and, for a row or a column, which one (1 to 5).
 struct Placement {
-    int kind = 0;
-    int line = 1;  // the row or column, 1 to 5, for kinds 0 and 1
+    LineKind kind = LineKind::Row;
+    int line = 1;
 };
 
 // The square of letter k (1 to 5) of a word laid in the given placement.
-int SquareOfLetter(const Placement& placement, int k, int gridSize = 5);
+int squareOfLetter(const Placement& placement, int k);
 
 // Draws a placement: rows and columns only on Easy Play, a diagonal one time in six above it.
-Placement ChoosePlacement(int playLevel, RandomSource& random);
+Placement choosePlacement(int playLevel, RandomSource& random);
 
-// TriesAllowed from the play level: 10, 8 or 7; any other level leaves it unchanged.
-void SetTriesAllowed(GameSession& session, int playLevel);
+// Draws the next word and lays it covered on a fresh board.
+void layOutWord(GameContext& game);
 
-void Play(GameContext& game);
-void PeekCell(GameContext& game, int square);
-void UseFreeLook(GameContext& game);
+// The player peeks at a square.  After a judged word this first lays out the next one; with
+// no peek left it beeps.  A peek that uncovers the fifth letter judges the word as found.
+void peek(GameContext& game, int square);
+
+// The offered free look gives back the last peek; it is then spent for the rest of the game.
+void useFreeLook(GameContext& game);

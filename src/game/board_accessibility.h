@@ -2,12 +2,11 @@
 #pragma once
 
 #include "game/board_view.h"
+#include "game/board_widgets.h"
+#include "game/game_session.h"
 
-class QWidget;
-
-// Gives the controls of the main window `window` (found by their names: "Text(7)",
-// "Try(0)", "Answer", ...) accessible names and descriptions that tell what the board shows:
-// a square its row, column and letter, a Try box whether it is spent, a score column its
-// lines. Run after every change of the board so that a screen reader follows the game;
-// nothing drawn on the screen changes.
-void describeBoard(QWidget* window, const BoardView& view);
+// Gives the controls of the main window accessible names and descriptions that tell what
+// the board shows: a square its row, column and letter, a try mark whether it is spent, a
+// score column its lines.  Run after every change of the board so that a screen reader
+// follows the game; nothing drawn on the screen changes.
+void describeBoard(const BoardWidgets& widgets, const GameSession& session, const BoardView& view);

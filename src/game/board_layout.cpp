@@ -1,25 +1,25 @@
 #include "game/board_layout.h"
 
-BoardLayout BoardLayout::AtDesign(float defaultFontSize)
+BoardLayout BoardLayout::atDesign(float defaultFontSize)
 {
     BoardLayout layout;
     for (int i = 0; i < 25; ++i)
-        layout.Text[i] = {1440.0f + 360 * (i % 5), 720.0f + 360 * (i / 5), 375, 405, 12};
+        layout.squares[i] = {1440.0f + 360 * (i % 5), 720.0f + 360 * (i / 5), 375, 405, 12};
     for (int i = 0; i < 10; ++i)
-        layout.Try[i] = {120.0f + 240 * i, 120, 255, 285};
+        layout.tryMarks[i] = {120.0f + 240 * i, 120, 255, 285};
     constexpr std::array<float, 6> whichWordLeft{4425, 4245, 4050, 3855, 3660, 3480};
     for (int i = 0; i < 6; ++i)
-        layout.WhichWord[i] = {whichWordLeft[i], 120, 195, 240};
-    layout.Answer = {1080, 3315, 2535, 400, 12};
-    layout.ScoreWord = {135, 720, 855, 2055, defaultFontSize};
-    layout.ScoreVal = {855, 705, 495, 2055, defaultFontSize};
-    layout.HiPlayer = {3360, 720, 1215, 2055, defaultFontSize};
-    layout.HiScore = {4200, 735, 400, 2055, defaultFontSize};
-    layout.BonusInfo = {1125, 2670, 2460, 210};
-    layout.BonusSign = {1695, 2970, 1290, 285};
-    layout.Command1 = {720, 3960, 1455, 375};
-    layout.Command2 = {2520, 3960, 1455, 375};
-    layout.Command3 = {2805, 120, 405, 345};
+        layout.wordMarks[i] = {whichWordLeft[i], 120, 195, 240};
+    layout.answerBox = {1080, 3315, 2535, 400, 12};
+    layout.gameWords = {135, 720, 855, 2055, defaultFontSize};
+    layout.gamePoints = {855, 705, 495, 2055, defaultFontSize};
+    layout.highScoreNames = {3360, 720, 1215, 2055, defaultFontSize};
+    layout.highScorePoints = {4200, 735, 400, 2055, defaultFontSize};
+    layout.hintLine = {1125, 2670, 2460, 210};
+    layout.bonusSign = {1695, 2970, 1290, 285};
+    layout.playAgainButton = {720, 3960, 1455, 375};
+    layout.exitButton = {2520, 3960, 1455, 375};
+    layout.freeLookButton = {2805, 120, 405, 345};
     return layout;
 }
 
@@ -42,149 +42,149 @@ void divide(float& measure, double divisor)
 // it, 400 apart about its centre line.
 void placeAboveAnswer(BoardLayout& layout)
 {
-    const Geometry& a = layout.Answer;
-    layout.BonusInfo.Left = a.Left + (a.Width - layout.BonusInfo.Width) / 2;
-    layout.BonusInfo.Top = a.Top - layout.BonusInfo.Height - 350;
-    layout.BonusSign.Left = a.Left + (a.Width - layout.BonusSign.Width) / 2;
-    layout.BonusSign.Top = a.Top - layout.BonusSign.Height - 50;
+    const Geometry& a = layout.answerBox;
+    layout.hintLine.left = a.left + (a.width - layout.hintLine.width) / 2;
+    layout.hintLine.top = a.top - layout.hintLine.height - 350;
+    layout.bonusSign.left = a.left + (a.width - layout.bonusSign.width) / 2;
+    layout.bonusSign.top = a.top - layout.bonusSign.height - 50;
 }
 
 void placeBelowAnswer(BoardLayout& layout)
 {
-    const Geometry& a = layout.Answer;
-    layout.Command1.Top = a.Top + a.Height + 150;
-    layout.Command1.Left = a.Left + a.Width / 2 - layout.Command1.Width - 200;
-    layout.Command2.Top = a.Top + a.Height + 150;
-    layout.Command2.Left = a.Left + a.Width / 2 + 200;
+    const Geometry& a = layout.answerBox;
+    layout.playAgainButton.top = a.top + a.height + 150;
+    layout.playAgainButton.left = a.left + a.width / 2 - layout.playAgainButton.width - 200;
+    layout.exitButton.top = a.top + a.height + 150;
+    layout.exitButton.left = a.left + a.width / 2 + 200;
 }
 
 } // namespace
 
-void Enlarge(BoardLayout& layout)
+void enlarge(BoardLayout& layout)
 {
     for (int i = 24; i >= 0; --i) {
-        Geometry& cell = layout.Text[i];
+        Geometry& cell = layout.squares[i];
         const int column = i % 5;
         const int row = i / 5;
-        cell.Left = cell.Left + cell.Width * column + 1600;
-        cell.Top = cell.Top + cell.Height * row - 300;
-        cell.Width = 2 * cell.Width;
-        cell.Height = 2 * cell.Height;
-        cell.FontSize = 28;
+        cell.left = cell.left + cell.width * column + 1600;
+        cell.top = cell.top + cell.height * row - 300;
+        cell.width = 2 * cell.width;
+        cell.height = 2 * cell.height;
+        cell.fontSize = 28;
     }
 
-    Geometry& answer = layout.Answer;
-    answer.Left += 1600;
-    answer.Width += 1800;
-    answer.Top += 1650;
-    scale(answer.FontSize, 2);
+    Geometry& answer = layout.answerBox;
+    answer.left += 1600;
+    answer.width += 1800;
+    answer.top += 1650;
+    scale(answer.fontSize, 2);
 
-    Geometry& scoreWord = layout.ScoreWord;
-    const float scoreWordWidth = scoreWord.Width;
-    scale(scoreWord.Width, 2);
-    scale(scoreWord.Height, 1.6);
-    const float g1 = scoreWord.Width - scoreWordWidth;
-    scoreWord.Left += 100;
-    scale(scoreWord.FontSize, 2);
+    Geometry& scoreWord = layout.gameWords;
+    const float scoreWordWidth = scoreWord.width;
+    scale(scoreWord.width, 2);
+    scale(scoreWord.height, 1.6);
+    const float g1 = scoreWord.width - scoreWordWidth;
+    scoreWord.left += 100;
+    scale(scoreWord.fontSize, 2);
 
-    Geometry& scoreVal = layout.ScoreVal;
-    scoreVal.Left = scoreVal.Left + g1 + 100;
-    scale(scoreVal.Width, 2);
-    scale(scoreVal.Height, 1.6);
-    scale(scoreVal.FontSize, 2);
+    Geometry& scoreVal = layout.gamePoints;
+    scoreVal.left = scoreVal.left + g1 + 100;
+    scale(scoreVal.width, 2);
+    scale(scoreVal.height, 1.6);
+    scale(scoreVal.fontSize, 2);
 
-    for (Geometry& box : layout.Try)
-        box.Left += 100;
+    for (Geometry& box : layout.tryMarks)
+        box.left += 100;
 
-    Geometry& hiPlayer = layout.HiPlayer;
-    const float hiPlayerWidth = hiPlayer.Width;
-    scale(hiPlayer.Width, 2);
-    scale(hiPlayer.Height, 1.6);
-    const float g2 = hiPlayer.Width - hiPlayerWidth;
-    hiPlayer.Left += 3500;
-    scale(hiPlayer.FontSize, 2);
+    Geometry& hiPlayer = layout.highScoreNames;
+    const float hiPlayerWidth = hiPlayer.width;
+    scale(hiPlayer.width, 2);
+    scale(hiPlayer.height, 1.6);
+    const float g2 = hiPlayer.width - hiPlayerWidth;
+    hiPlayer.left += 3500;
+    scale(hiPlayer.fontSize, 2);
 
-    Geometry& hiScore = layout.HiScore;
-    hiScore.Left = hiScore.Left + g2 + 3200;
-    scale(hiScore.Width, 2.1);
-    scale(hiScore.Height, 1.6);
-    scale(hiScore.FontSize, 2);
+    Geometry& hiScore = layout.highScorePoints;
+    hiScore.left = hiScore.left + g2 + 3200;
+    scale(hiScore.width, 2.1);
+    scale(hiScore.height, 1.6);
+    scale(hiScore.fontSize, 2);
 
-    layout.Command3.Left += 4500;
-    for (Geometry& box : layout.WhichWord)
-        box.Left += 4500;
+    layout.freeLookButton.left += 4500;
+    for (Geometry& box : layout.wordMarks)
+        box.left += 4500;
 
     placeAboveAnswer(layout);
     placeBelowAnswer(layout);
 }
 
-void Restore(BoardLayout& layout)
+void restore(BoardLayout& layout)
 {
     for (int i = 0; i < 25; ++i) {
-        Geometry& cell = layout.Text[i];
+        Geometry& cell = layout.squares[i];
         const int column = i % 5;
         const int row = i / 5;
-        cell.FontSize = 12;
-        divide(cell.Width, 2);
-        divide(cell.Height, 2);
-        cell.Left = cell.Left - cell.Width * column - 1600;
-        cell.Top = cell.Top - cell.Height * row + 300;
+        cell.fontSize = 12;
+        divide(cell.width, 2);
+        divide(cell.height, 2);
+        cell.left = cell.left - cell.width * column - 1600;
+        cell.top = cell.top - cell.height * row + 300;
     }
 
-    Geometry& answer = layout.Answer;
-    answer.Left -= 1600;
-    answer.Width -= 1800;
-    answer.Top -= 1650;
-    divide(answer.FontSize, 2);
-    answer.Height = 405;
+    Geometry& answer = layout.answerBox;
+    answer.left -= 1600;
+    answer.width -= 1800;
+    answer.top -= 1650;
+    divide(answer.fontSize, 2);
+    answer.height = 405;
 
-    Geometry& scoreWord = layout.ScoreWord;
-    const float scoreWordWidth = scoreWord.Width;
-    divide(scoreWord.Width, 2);
-    divide(scoreWord.Height, 1.6);
-    const float s1 = scoreWordWidth - scoreWord.Width;
-    scoreWord.Left -= 100;
-    divide(scoreWord.FontSize, 2);
+    Geometry& scoreWord = layout.gameWords;
+    const float scoreWordWidth = scoreWord.width;
+    divide(scoreWord.width, 2);
+    divide(scoreWord.height, 1.6);
+    const float s1 = scoreWordWidth - scoreWord.width;
+    scoreWord.left -= 100;
+    divide(scoreWord.fontSize, 2);
 
-    Geometry& scoreVal = layout.ScoreVal;
-    scoreVal.Left = scoreVal.Left - s1 - 100;
-    divide(scoreVal.Width, 2);
-    divide(scoreVal.Height, 1.6);
-    divide(scoreVal.FontSize, 2);
+    Geometry& scoreVal = layout.gamePoints;
+    scoreVal.left = scoreVal.left - s1 - 100;
+    divide(scoreVal.width, 2);
+    divide(scoreVal.height, 1.6);
+    divide(scoreVal.fontSize, 2);
 
-    for (Geometry& box : layout.Try)
-        box.Left -= 100;
+    for (Geometry& box : layout.tryMarks)
+        box.left -= 100;
 
-    Geometry& hiPlayer = layout.HiPlayer;
-    divide(hiPlayer.Width, 2);
-    divide(hiPlayer.Height, 1.6);
-    hiPlayer.Left -= 3500;
-    divide(hiPlayer.FontSize, 2);
+    Geometry& hiPlayer = layout.highScoreNames;
+    divide(hiPlayer.width, 2);
+    divide(hiPlayer.height, 1.6);
+    hiPlayer.left -= 3500;
+    divide(hiPlayer.fontSize, 2);
 
-    Geometry& hiScore = layout.HiScore;
-    hiScore.Left = 4200;
-    hiScore.Width = 400;
-    divide(hiScore.Height, 1.6);
-    divide(hiScore.FontSize, 2);
+    Geometry& hiScore = layout.highScorePoints;
+    hiScore.left = 4200;
+    hiScore.width = 400;
+    divide(hiScore.height, 1.6);
+    divide(hiScore.fontSize, 2);
 
-    layout.Command3.Left -= 4500;
-    for (Geometry& box : layout.WhichWord)
-        box.Left -= 4500;
+    layout.freeLookButton.left -= 4500;
+    for (Geometry& box : layout.wordMarks)
+        box.left -= 4500;
 
     placeBelowAnswer(layout);
     placeAboveAnswer(layout);
 }
 
-bool OnResize(int& layoutState, int windowState, BoardLayout& layout)
+bool followWindowState(WindowState& inForce, WindowState window, BoardLayout& layout)
 {
-    if (layoutState == kWindowNormal && windowState == kWindowMaximized) {
-        layoutState = kWindowMaximized;
-        Enlarge(layout);
+    if (inForce == WindowState::Normal && window == WindowState::Maximized) {
+        inForce = WindowState::Maximized;
+        enlarge(layout);
         return true;
     }
-    if (layoutState == kWindowMaximized && windowState == kWindowNormal) {
-        layoutState = kWindowNormal;
-        Restore(layout);
+    if (inForce == WindowState::Maximized && window == WindowState::Normal) {
+        inForce = WindowState::Normal;
+        restore(layout);
         return true;
     }
     return false;

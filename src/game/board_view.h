@@ -1,21 +1,20 @@
-// What the main window shows: the text, colour and state of each of its controls.
-// The game's operations change this record; the window draws it.
+// What the main window shows, worked out from the game and the score book.  This is the one
+// place that knows which colour a spent try has or when Play Again shows.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
-struct Rgb {
-    std::uint8_t red = 0, green = 0, blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+#include "game/game_session.h"
+#include "platform/rgb.h"
+#include "scores/score_book.h"
 
 namespace colours {
 inline constexpr Rgb Navy{0, 0, 128};            // the window
 inline constexpr Rgb Purple{128, 0, 128};        // an unspent try, a word not yet judged
 inline constexpr Rgb Magenta{255, 0, 255};       // a spent try, a judged word
 inline constexpr Rgb SquareFace{192, 192, 255};  // the grid squares
+inline constexpr Rgb SquareText{128, 0, 128};    // the letters and the typed guess
 inline constexpr Rgb AnswerAtStart{128, 255, 255};
 inline constexpr Rgb AnswerNewWord{0, 192, 192};
 inline constexpr Rgb AnswerRight{0, 255, 255};
@@ -25,38 +24,35 @@ inline constexpr Rgb Blue{0, 0, 255};
 inline constexpr Rgb Silver{192, 192, 192};
 } // namespace colours
 
-struct TextBoxView {
-    std::string text;
-    Rgb background;
-    bool visible = true;
-    bool enabled = true;
-    bool locked = true;
-};
-
-struct ButtonView {
-    bool visible = true;
-    bool enabled = true;
+// One of the small indicator boxes: a try or a word of the game.
+struct MarkView {
+    Rgb face = colours::Purple;
+    bool shown = true;
+    friend bool operator==(const MarkView&, const MarkView&) = default;
 };
 
 struct BoardView {
-    std::array<TextBoxView, 25> Text;       // the grid squares
-    std::array<TextBoxView, 10> Try;        // peek indicators
-    std::array<TextBoxView, 6> WhichWord;   // word-progress indicators; 5 is the bonus word
-    TextBoxView Answer;
-    TextBoxView ScoreWord, ScoreVal;        // the words and points of this game
-    TextBoxView HiPlayer, HiScore;          // the high-score table
-    TextBoxView BonusSign;
-    std::string BonusInfo;                  // the one-line hint
-    ButtonView Command1;                    // Play Again
-    ButtonView Command2;                    // Exit
-    ButtonView Command3;                    // free look
-    bool OptionsEnabled = true;
-    bool EasyWordsChecked = true;
-    bool AllWordsChecked = false;
-    bool EasyPlayChecked = true;
-    bool MediumPlayChecked = false;
-    bool HardPlayChecked = false;
+    std::array<std::string, kSquareCount> squares;  // the letter each square shows, "" for none
+    std::array<MarkView, kMostTries> tryMarks;
+    std::array<MarkView, kMostWords> wordMarks;     // the first on the right; the last is the bonus word
+    std::string answerText;
+    Rgb answerFace = colours::AnswerAtStart;
+    bool answerLocked = false;
+    std::string gameWords, gamePoints;              // lines ended by '\n'
+    std::string highScoreNames, highScorePoints;
+    bool bonusSignShown = false;
+    std::string hintLine;
+    bool playAgainShown = false;  // with Exit beside it: the game is over
+    bool freeLookShown = true;
+    bool freeLookEnabled = false;
+    bool optionsEnabled = true;
+    bool easyWordsChecked = true, allWordsChecked = false;
+    bool easyPlayChecked = true, mediumPlayChecked = false, hardPlayChecked = false;
 
-    // The window as it is designed, before start-up lays out a word.
-    static BoardView AtDesign();
+    friend bool operator==(const BoardView&, const BoardView&) = default;
 };
+
+BoardView viewOf(const GameSession& session, const ScoreBook& book);
+
+// The hint line's text.
+std::string hintText(Hint hint);

@@ -1,24 +1,22 @@
-// Everything the game's operations work on, and what they ask of the window.
+// Everything the game's rules work on, and what they ask of the window.
 #pragma once
 
-#include "game/board_view.h"
 #include "game/game_session.h"
 #include "platform/random_source.h"
 #include "scores/score_book.h"
 
-// The requests that the rules make of the window they run in.
+// What the rules tell the window they run in.
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
-    virtual void Beep() = 0;
-    virtual void NewHighScore() = 0;          // the total earned a place in the table
-    virtual void FocusSquare(int square) = 0; // give the keyboard focus to a grid square
+    virtual void beep() = 0;                // a peek was refused: none is left
+    virtual void highScoreEarned() = 0;     // the game is over and its total earns a place
+    virtual void focusSquare(int square) = 0;  // the keyboard goes to a grid square
 };
 
 struct GameContext {
     GameSession& session;
     ScoreBook& book;
-    BoardView& view;
     RandomSource& random;
     GameEvents& events;
 };

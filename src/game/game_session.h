@@ -1,25 +1,56 @@
-// The main window's game variables.
+// The game as it stands: the hidden word on the board, the peeks at it, the words judged.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-// Indices 1 to 2000 hold the words; index 0 is unused so that the numbering is the game's own.
-using WordTable = std::array<std::string, 2001>;
+inline constexpr int kGridSize = 5;  // squares a side; every word has as many letters
+inline constexpr int kSquareCount = kGridSize * kGridSize;
+inline constexpr int kWordsPerGame = 5;
+inline constexpr int kMostWords = kWordsPerGame + 1;  // with the bonus word
+inline constexpr int kMostTries = 10;                 // the peeks of Easy Play
+
+// The free look gives back one peek a game, offered when the peeks at a word run out.
+enum class FreeLook { Waiting, Offered, Spent };
+
+// The line of advice above the answer box.
+enum class Hint { None, WordLength, BonusEarned };
+
+struct JudgedWord {
+    std::string word;
+    std::int16_t points = 0;  // 0 for a wrong guess
+    bool right = false;
+};
 
 struct GameSession {
-    std::array<std::string, 25> Cells;  // letters of the hidden word at their squares, "" elsewhere
-    int TriesUsed = 0;                  // peeks spent on this word; index of the next Try box
-    int TriesAllowed = 0;               // 10, 8 or 7 by play level
-    std::string HiddenWord;
-    int GridSize = 5;
-    int LettersShown = 0;               // peeks that landed on a letter, repeats counted again
-    int WordNumber = 1;                 // 1 to 5, 6 for the bonus word
-    int WordsPerGame = 5;
-    bool NextWordPending = false;       // a guess was judged; the next word is not laid out yet
-    int WordsRight = 0;
-    bool GameOver = false;
-    WordTable WordList;
-    int WordFillIndex = 1;              // next free index while the fills run
-    int LayoutState = 0;                // 0 normal layout, 2 enlarged layout
+    std::string answer;                     // the hidden word; empty before the first
+    std::array<char, kSquareCount> letters{};  // its letters at their squares, 0 elsewhere
+    std::array<bool, kSquareCount> uncovered{};  // peeked at, or shown once the word was judged
+    int triesUsed = 0;                      // peeks spent on this word
+    int letterPeeks = 0;                    // peeks that landed on a letter, repeats counted again
+    std::string guess;                      // the answer box's text
+    std::vector<JudgedWord> judged;         // the words of this game judged so far
+    bool wordJudged = false;                // the word on the board has been judged
+    bool gameOver = false;
+    FreeLook freeLook = FreeLook::Waiting;
+    bool optionsOpen = true;                // the Options menu may be used
+    Hint hint = Hint::None;
 };
+
+// The number of the word on the board, 1 to 6.
+int wordNumber(const GameSession& session);
+
+// Five right in a row: the game goes on to a sixth word.
+bool bonusEarned(const GameSession& session);
+
+// The sum of the points of the words judged, kept within 16 bits at every step.
+std::int16_t gameTotal(const GameSession& session);
+
+// A word's points, kept within 16 bits.
+std::int16_t wordPoints(int points);
+
+// The peeks a word allows on a play level: 10, 8 or 7; none on a level the game does not know
+// (a hand-edited settings file).
+int triesAllowed(int playLevel);

@@ -1,15 +1,28 @@
-// Judging guesses, scoring and the flow from word to word.
+// Typing and judging guesses, scoring, and the flow from word to word.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/game_context.h"
 
-// The KeyPress handler of the answer box: returns the character code that the box receives,
-// 0 for nothing.  Enter (13) checks the length, moves on or judges the entry.
-int JudgeGuess(GameContext& game, int keyCode);
+// A character typed into the answer box.  Only letters reach it, as capitals; whatever is
+// typed there clears the hint.
+std::optional<char> typeCharacter(GameSession& session, char32_t character);
 
-// The score of a right guess with the fields as they stand.
-std::int16_t WordScore(const GameSession& session, const ScoreBook& book);
+// Backspace in the answer box: the box erases, and the hint is cleared.
+void eraseCharacter(GameSession& session);
 
-void PlayAgain(GameContext& game);
+// Enter in the answer box: a guess of the wrong length shows the hint; after a judged word
+// the next one is laid out; otherwise the guess is judged.
+void submitAnswer(GameContext& game);
+
+// Judges the guess against the hidden word, uncovers the word and moves the game on: to the
+// next word, to the bonus word after five right, or to the end of the game.
+void judgeGuess(GameContext& game);
+
+// The points of a right guess with the word as it stands.
+std::int16_t wordScore(const GameSession& session, const ScoreBook& book);
+
+// A new game from the first word, the keyboard on the first square.
+void playAgain(GameContext& game);

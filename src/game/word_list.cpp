@@ -1,4 +1,4 @@
-// The 2000 words of the game, in four blocks, each written by one fill.
+// The 2000 words of the game, in four blocks.
 #include "game/word_list.h"
 
 #include <array>
@@ -224,46 +224,31 @@ constexpr std::array<std::string_view, 766> kMoreHardWords = {
     "YEARN", "YEAST", "YIELD", "YODEL", "YOUTH", "ZESTY",
 };
 
-// Writes the block from index on, one word per index, and returns the next free index.
-int writeBlock(WordTable& wordList, int index, std::span<const std::string_view> block)
-{
-    for (std::string_view word : block)
-        wordList[index++] = std::string(word);
-    return index;
-}
+// The four blocks one after another: the game's numbering, from 1.
+constexpr std::array<std::string_view, kAllWordCount> kWords = [] {
+    std::array<std::string_view, kAllWordCount> words{};
+    std::size_t next = 0;
+    for (std::span<const std::string_view> block :
+         {std::span<const std::string_view>(kFreeWords), std::span<const std::string_view>(kEasyWords),
+          std::span<const std::string_view>(kHardWords), std::span<const std::string_view>(kMoreHardWords)})
+        for (std::string_view word : block)
+            words[next++] = word;
+    return words;
+}();
+
+static_assert(kFreeWords.size() + kEasyWords.size() == kEasyWordCount);
+static_assert(kWords[0] == "APPLE" && kWords[kAllWordCount - 1] == "ZESTY");
 
 } // namespace
 
-void InitFreeWords(GameSession& session)
+std::string_view wordAt(int number)
 {
-    session.WordFillIndex = writeBlock(session.WordList, 1, kFreeWords);
+    return kWords.at(static_cast<std::size_t>(number - 1));
 }
 
-void InitEasyWords(GameSession& session, int& index)
+std::string drawWord(int wordSet, RandomSource& random)
 {
-    index = writeBlock(session.WordList, index, kEasyWords);
-    session.WordFillIndex = index;
-}
-
-void InitHardWords(GameSession& session, int& index)
-{
-    index = writeBlock(session.WordList, index, kHardWords);
-    session.WordFillIndex = index;
-}
-
-void InitMoreHardWords(GameSession& session, int& index)
-{
-    // The last fill: WordFillIndex keeps the value the fill before it left.
-    index = writeBlock(session.WordList, index, kMoreHardWords);
-}
-
-void FillWordList(GameSession& session)
-{
-    InitFreeWords(session);
-    int index = session.WordFillIndex;
-    InitEasyWords(session, index);
-    index = session.WordFillIndex;
-    InitHardWords(session, index);
-    index = session.WordFillIndex;
-    InitMoreHardWords(session, index);
+    const int count = wordSet == 1 ? kEasyWordCount : kAllWordCount;
+    random.reseedFromClock();
+    return std::string(wordAt(wholePartOf(count, random.draw()) + 1));
 }

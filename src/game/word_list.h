@@ -1,17 +1,16 @@
-// The word table and its four fills.
+// The game's words: the first 400 are the easy ones, all 2000 make All Words.
 #pragma once
 
-#include "game/game_session.h"
+#include <string>
+#include <string_view>
 
-constexpr int kEasyWordCount = 400;
-constexpr int kAllWordCount = 2000;
+#include "platform/random_source.h"
 
-// Block 1 at indices 1 to 50; leaves WordFillIndex at 51.
-void InitFreeWords(GameSession& session);
-// Each writes its block from index on and advances index past it.
-void InitEasyWords(GameSession& session, int& index);
-void InitHardWords(GameSession& session, int& index);
-void InitMoreHardWords(GameSession& session, int& index);
+inline constexpr int kEasyWordCount = 400;
+inline constexpr int kAllWordCount = 2000;
 
-// The four fills in order, each going on where the one before stopped.
-void FillWordList(GameSession& session);
+// Word number 1 to 2000.
+std::string_view wordAt(int number);
+
+// Draws the next hidden word: from the easy words when wordSet is 1, from all 2000 otherwise.
+std::string drawWord(int wordSet, RandomSource& random);

@@ -1,11 +1,11 @@
 #include "platform/number_text.h"
 
-std::string SignedNumberText(int number)
+std::string signedNumberText(int number)
 {
     return (number < 0 ? "" : " ") + std::to_string(number);
 }
 
-int CharacterCount(const std::string& utf8)
+int characterCount(const std::string& utf8)
 {
     int count = 0;
     for (unsigned char byte : utf8)

@@ -4,7 +4,7 @@
 #include <string>
 
 // A leading space in the place of the sign, "-" for a negative number: " 5", "-12".
-std::string SignedNumberText(int number);
+std::string signedNumberText(int number);
 
 // The number of characters (not bytes) in a UTF-8 text.
-int CharacterCount(const std::string& utf8);
+int characterCount(const std::string& utf8);

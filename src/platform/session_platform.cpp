@@ -12,13 +12,13 @@ bool hasValue(const char* variable)
 
 } // namespace
 
-SessionEnvironment CurrentSessionEnvironment()
+SessionEnvironment currentSessionEnvironment()
 {
     return {std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
             std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY")};
 }
 
-std::string SessionPlatform(const SessionEnvironment& env)
+std::string sessionPlatform(const SessionEnvironment& env)
 {
     // Qt itself takes an empty QT_QPA_PLATFORM for none, and goes for Wayland first when
     // WAYLAND_DISPLAY is set at all (even empty: the default socket) or the session says so.

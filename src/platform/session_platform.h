@@ -19,9 +19,9 @@ struct SessionEnvironment {
 };
 
 // The process's own environment.
-SessionEnvironment CurrentSessionEnvironment();
+SessionEnvironment currentSessionEnvironment();
 
 // The value for QT_QPA_PLATFORM that the game starts with, or "" to leave the choice to Qt:
 // "xcb;wayland" in a Wayland session with an X display and no platform named by the user
 // (X11 first; Wayland should the X server not answer).
-std::string SessionPlatform(const SessionEnvironment& env);
+std::string sessionPlatform(const SessionEnvironment& env);

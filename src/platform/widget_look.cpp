@@ -12,10 +12,10 @@ int twipsToPixels(double twips)
 
 QRect twipsToPixels(const Geometry& g)
 {
-    const int left = twipsToPixels(g.Left);
-    const int top = twipsToPixels(g.Top);
-    return QRect(left, top, twipsToPixels(g.Left + g.Width) - left,
-                 twipsToPixels(g.Top + g.Height) - top);
+    const int left = twipsToPixels(g.left);
+    const int top = twipsToPixels(g.top);
+    return QRect(left, top, twipsToPixels(g.left + g.width) - left,
+                 twipsToPixels(g.top + g.height) - top);
 }
 
 QColor toQColor(Rgb colour)

@@ -95,7 +95,7 @@ void removeLeftoverTemporaries(const std::filesystem::path& file)
 
 } // namespace
 
-bool ReplaceFileAtomically(const std::filesystem::path& requested, std::string_view bytes,
+bool replaceFileAtomically(const std::filesystem::path& requested, std::string_view bytes,
                            WriteWatcher* watcher)
 {
     if (requested.empty())

@@ -21,5 +21,5 @@ public:
 // when this user may read and write it, and the new one keeps its permissions; otherwise it
 // stays as it is and false is returned.  On any failure the old file (or the absence of one)
 // stays as it was, the file beside it is removed, and false is returned.
-bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                            WriteWatcher* watcher = nullptr);

@@ -2,7 +2,7 @@
 
 #include "scores/high_score_table.h"
 
-int NameCharacter(int code)
+int nameCharacter(int code)
 {
     switch (code) {
     case ' ':
@@ -16,12 +16,12 @@ int NameCharacter(int code)
     }
 }
 
-std::u16string CleanName(std::u16string_view text)
+std::u16string cleanName(std::u16string_view text)
 {
     std::u16string clean;
     clean.reserve(text.size());
     for (char16_t unit : text) {
-        const int code = NameCharacter(unit);
+        const int code = nameCharacter(unit);
         // A double quote is kept anywhere but first, where it would open a quoted field.
         if (code != 0 && !(code == '"' && clean.empty()))
             clean.push_back(static_cast<char16_t>(code));
@@ -29,15 +29,10 @@ std::u16string CleanName(std::u16string_view text)
     return clean;
 }
 
-NameKeyOutcome EnterHighScore(ScoreBook& book, BoardView& view, const std::string& name, int code)
+bool enterHighScore(ScoreBook& book, std::int16_t total, const std::string& name)
 {
-    if (code != 13)
-        return {NameCharacter(code), false, false};
-    if (name.empty())
-        return {code, true, false};
-    if (book.GameScore <= book.HiScores[9])
-        return {0, true, false};
-    PlaceHighScore(book, book.GameScore, name);
-    ShowHighScores(book, view);
-    return {0, true, true};
+    if (name.empty() || !earnsPlace(book, total))
+        return false;
+    placeHighScore(book, total, name);
+    return true;
 }

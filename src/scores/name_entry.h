@@ -11,26 +11,19 @@
 #include <string>
 #include <string_view>
 
-#include "game/board_view.h"
 #include "scores/score_book.h"
 
 // The code the name box receives for a typed character code (a UTF-16 unit): "_" for a
 // space, 0 (nothing) for a character a name may not hold anywhere, any other code unchanged.
-// A double quote passes: whether it would stand first is for CleanName to judge.
-int NameCharacter(int code);
+// A double quote passes: whether it would stand first is for cleanName to judge.
+int nameCharacter(int code);
 
 // The name box's text with the rule applied: to text put in one piece (pasted or dropped) and
 // to the text after every edit, so that no double quote is left standing first, however it
 // got there (typed at the start, or uncovered by deleting what stood before it).
-std::u16string CleanName(std::u16string_view text);
+std::u16string cleanName(std::u16string_view text);
 
-struct NameKeyOutcome {
-    int code = 0;            // what the box receives, 0 for nothing
-    bool confirmed = false;  // Enter: the dialog goes and the main window comes back
-    bool entered = false;    // the total went into the table; its columns are rebuilt
-};
-
-// The KeyPress handler of the name box, name being the box's text (UTF-8).  Enter (13) with a
-// name places GameScore in the table and shows the table anew; Enter on an empty box only
-// confirms.  A total that no longer beats the tenth place is never entered.
-NameKeyOutcome EnterHighScore(ScoreBook& book, BoardView& view, const std::string& name, int code);
+// Enter in the name box, name being its text (UTF-8): a name puts the game's total into the
+// table, unless the total no longer beats the tenth place; an empty box enters nothing.
+// Returns whether the table changed.
+bool enterHighScore(ScoreBook& book, std::int16_t total, const std::string& name);

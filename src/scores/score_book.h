@@ -1,15 +1,25 @@
-// The program-wide record: the running total, the high-score table and the options.
+// What the game keeps from run to run: the options and the high-score table.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-struct ScoreBook {
-    std::int16_t GameScore = 0;
-    std::array<std::string, 10> HiNames;   // best first
-    std::array<std::int16_t, 10> HiScores{};  // 0 marks an empty place
-    std::int16_t PlayLevel = 1;   // 1 Easy Play, 2 Medium Play, 3 Hard Play
-    std::int16_t WordSet = 1;     // 1 Easy Words, 2 All Words
-    std::string NL = "\r\n";
+struct HighScore {
+    std::string name;
+    std::int16_t points = 0;  // 0 marks an empty place
 };
+
+inline constexpr int kHighScorePlaces = 10;
+
+struct ScoreBook {
+    std::array<HighScore, kHighScorePlaces> highScores;  // best first
+    std::int16_t playLevel = 1;  // 1 Easy Play, 2 Medium Play, 3 Hard Play
+    std::int16_t wordSet = 1;    // 1 Easy Words, 2 All Words
+};
+
+// Whether a game total earns a place: it must beat the tenth.
+inline bool earnsPlace(const ScoreBook& book, std::int16_t total)
+{
+    return book.highScores.back().points < total;
+}

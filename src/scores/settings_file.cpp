@@ -13,8 +13,6 @@
 
 #include "platform/number_text.h"
 #include "scores/atomic_file.h"
-#include "scores/high_score_table.h"
-#include "scores/options.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 // A number as the file holds it: the sign's place, the digits, one trailing space.
 std::string numberField(int number)
 {
-    return SignedNumberText(number) + " ";
+    return signedNumberText(number) + " ";
 }
 
 // Reads the file field by field.  Fields end at a comma or a line end (CR, LF or CR LF), so
@@ -197,25 +195,25 @@ std::optional<std::string> readFile(const std::filesystem::path& file, bool& unr
 
 } // namespace
 
-std::string FormatSettings(const ScoreBook& book)
+std::string formatSettings(const ScoreBook& book)
 {
     std::string bytes(kHeader);
     bytes += kLineEnd;
-    std::string options = numberField(book.PlayLevel);
+    std::string options = numberField(book.playLevel);
     // The second number starts at the next print zone of 14 columns.
     options.resize((options.size() / kPrintZone + 1) * kPrintZone, ' ');
-    bytes += options + numberField(book.WordSet);
+    bytes += options + numberField(book.wordSet);
     bytes += kLineEnd;
-    for (std::size_t i = 0; i < book.HiScores.size(); ++i) {
-        if (book.HiScores[i] <= 0)
+    for (const HighScore& place : book.highScores) {
+        if (place.points <= 0)
             continue;
-        bytes += book.HiNames[i] + "," + numberField(book.HiScores[i]);
+        bytes += place.name + "," + numberField(place.points);
         bytes += kLineEnd;
     }
     return bytes;
 }
 
-bool ReadSettings(std::string_view bytes, ScoreBook& book)
+bool readSettings(std::string_view bytes, ScoreBook& book)
 {
     FieldReader in(bytes);
     const std::optional<std::string> header = in.readText();
@@ -223,29 +221,29 @@ bool ReadSettings(std::string_view bytes, ScoreBook& book)
         return true;
     if (*header != kHeader)
         return false;
-    if (!readOption(in, book.PlayLevel) || !readOption(in, book.WordSet))
+    if (!readOption(in, book.playLevel) || !readOption(in, book.wordSet))
         return true;
-    for (std::size_t i = 0; i < book.HiScores.size(); ++i) {
+    for (HighScore& place : book.highScores) {
         std::optional<std::string> name = in.readText();
         if (!name)
             return true;
-        book.HiNames[i] = std::move(*name);
+        place.name = std::move(*name);
         const FieldReader::Number score = in.readNumber();
         if (score.failed)
             return true;
-        book.HiScores[i] = score.isNumber ? score.value : 0;
+        place.points = score.isNumber ? score.value : 0;
     }
     return true;
 }
 
-bool SaveSettings(const ScoreBook& book, const std::filesystem::path& file)
+bool saveSettings(const ScoreBook& book, const std::filesystem::path& file)
 {
     if (unreadFiles().contains(file))
         return false;
-    return ReplaceFileAtomically(file, FormatSettings(book));
+    return replaceFileAtomically(file, formatSettings(book));
 }
 
-void LoadSettings(ScoreBook& book, BoardView& view, const std::filesystem::path& file)
+bool loadSettings(ScoreBook& book, const std::filesystem::path& file)
 {
     bool unread = false;
     const std::optional<std::string> bytes = readFile(file, unread);
@@ -253,14 +251,10 @@ void LoadSettings(ScoreBook& book, BoardView& view, const std::filesystem::path&
         unreadFiles().insert(file);
     else
         unreadFiles().erase(file);
-    if (!bytes || !ReadSettings(*bytes, book))
-        return;
-    ShowHighScores(book, view);
-    ApplyPlayLevel(view, book.PlayLevel);
-    ApplyWordSet(view, book.WordSet);
+    return bytes && readSettings(*bytes, book);
 }
 
-std::filesystem::path SettingsFilePath()
+std::filesystem::path settingsFilePath()
 {
     std::filesystem::path config;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");

@@ -9,27 +9,26 @@
 #include <string>
 #include <string_view>
 
-#include "game/board_view.h"
 #include "scores/score_book.h"
 
 // The file's bytes for a book.
-std::string FormatSettings(const ScoreBook& book);
+std::string formatSettings(const ScoreBook& book);
 
 // Reads fields from the file's bytes into book until the first failure; the field being read
 // when it fails keeps its value.  Returns false when the file begins with another header:
 // then nothing was read and nothing is to be shown.
-bool ReadSettings(std::string_view bytes, ScoreBook& book);
+bool readSettings(std::string_view bytes, ScoreBook& book);
 
 // Writes the file in full, replacing the old one only once the new one is whole.  A file this
-// user may not read or write, or one that LoadSettings found but could not read, is left as
+// user may not read or write, or one that loadSettings found but could not read, is left as
 // it is: the change then holds for the run only.  A replaced file keeps its permissions.
 // Returns whether it was written; the game reports nothing either way.
-bool SaveSettings(const ScoreBook& book, const std::filesystem::path& file);
+bool saveSettings(const ScoreBook& book, const std::filesystem::path& file);
 
-// Reads the file if there is one with the right header, then shows the table and applies
-// the options to the menu and the Try boxes.
-void LoadSettings(ScoreBook& book, BoardView& view, const std::filesystem::path& file);
+// Reads the file into book if there is one with the right header, and returns whether there
+// was.  A file that is there but cannot be read is remembered, and no save replaces it.
+bool loadSettings(ScoreBook& book, const std::filesystem::path& file);
 
 // $XDG_CONFIG_HOME/lexipeek/LEXPK.INI when XDG_CONFIG_HOME is an absolute path, else
 // ~/.config/lexipeek/LEXPK.INI.  Empty when there is no home folder either.
-std::filesystem::path SettingsFilePath();
+std::filesystem::path settingsFilePath();

@@ -9,8 +9,8 @@
 
 void PrintTo(const Geometry& g, std::ostream* os)
 {
-    *os << "{" << g.Left << ", " << g.Top << ", " << g.Width << " x " << g.Height << ", font "
-        << g.FontSize << "}";
+    *os << "{" << g.left << ", " << g.top << ", " << g.width << " x " << g.height << ", font "
+        << g.fontSize << "}";
 }
 
 namespace {
@@ -31,177 +31,161 @@ void expectAll(const std::vector<Expected>& table)
 
 BoardLayout maximizedOnce()
 {
-    BoardLayout layout = BoardLayout::AtDesign(kDefaultFont);
-    Enlarge(layout);
+    BoardLayout layout = BoardLayout::atDesign(kDefaultFont);
+    enlarge(layout);
     return layout;
 }
 
 TEST(EnlargeTest, FirstMaximizeFromTheDesignLayout)
 {
-    const BoardLayout design = BoardLayout::AtDesign(kDefaultFont);
+    const BoardLayout design = BoardLayout::atDesign(kDefaultFont);
     const BoardLayout big = maximizedOnce();
 
     for (int i = 0; i < 25; ++i) {
         const float c = i % 5, r = i / 5;
-        EXPECT_EQ(big.Text[i], (Geometry{3040 + 735 * c, 420 + 765 * r, 750, 810, 28}))
-            << "Text(" << i << ")";
+        EXPECT_EQ(big.squares[i], (Geometry{3040 + 735 * c, 420 + 765 * r, 750, 810, 28}))
+            << "square(" << i << ")";
     }
     const float doubled = 2 * kDefaultFont;
     expectAll({
-        {"Text(0)", big.Text[0], {3040, 420, 750, 810, 28}},
-        {"Text(24)", big.Text[24], {5980, 3480, 750, 810, 28}},
-        {"Answer", big.Answer, {2680, 4965, 4335, 400, 24}},
-        {"ScoreWord", big.ScoreWord, {235, 720, 1710, 3288, doubled}},
-        {"ScoreVal", big.ScoreVal, {1810, 705, 990, 3288, doubled}},
-        {"HiPlayer", big.HiPlayer, {6860, 720, 2430, 3288, doubled}},
-        {"HiScore", big.HiScore, {8615, 735, 840, 3288, doubled}},
-        {"BonusInfo", big.BonusInfo, {3617.5f, 4405, 2460, 210}},
-        {"BonusSign", big.BonusSign, {4202.5f, 4630, 1290, 285}},
-        {"Command1", big.Command1, {3192.5f, 5515, 1455, 375}},
-        {"Command2", big.Command2, {5047.5f, 5515, 1455, 375}},
-        {"Command3", big.Command3, {7305, 120, 405, 345}},
+        {"square(0)", big.squares[0], {3040, 420, 750, 810, 28}},
+        {"square(24)", big.squares[24], {5980, 3480, 750, 810, 28}},
+        {"answer box", big.answerBox, {2680, 4965, 4335, 400, 24}},
+        {"game words", big.gameWords, {235, 720, 1710, 3288, doubled}},
+        {"game points", big.gamePoints, {1810, 705, 990, 3288, doubled}},
+        {"high-score names", big.highScoreNames, {6860, 720, 2430, 3288, doubled}},
+        {"high-score points", big.highScorePoints, {8615, 735, 840, 3288, doubled}},
+        {"hint line", big.hintLine, {3617.5f, 4405, 2460, 210}},
+        {"bonus sign", big.bonusSign, {4202.5f, 4630, 1290, 285}},
+        {"Play Again", big.playAgainButton, {3192.5f, 5515, 1455, 375}},
+        {"Exit", big.exitButton, {5047.5f, 5515, 1455, 375}},
+        {"free look", big.freeLookButton, {7305, 120, 405, 345}},
     });
     // The indicators move across only.
     for (int i = 0; i < 10; ++i) {
-        Geometry moved = design.Try[i];
-        moved.Left += 100;
-        EXPECT_EQ(big.Try[i], moved) << "Try(" << i << ")";
+        Geometry moved = design.tryMarks[i];
+        moved.left += 100;
+        EXPECT_EQ(big.tryMarks[i], moved) << "try mark(" << i << ")";
     }
-    EXPECT_EQ(big.Try[0].Left, 220);
-    EXPECT_EQ(big.Try[9].Left, 2380);
+    EXPECT_EQ(big.tryMarks[0].left, 220);
+    EXPECT_EQ(big.tryMarks[9].left, 2380);
     for (int i = 0; i < 6; ++i) {
-        Geometry moved = design.WhichWord[i];
-        moved.Left += 4500;
-        EXPECT_EQ(big.WhichWord[i], moved) << "WhichWord(" << i << ")";
+        Geometry moved = design.wordMarks[i];
+        moved.left += 4500;
+        EXPECT_EQ(big.wordMarks[i], moved) << "word mark(" << i << ")";
     }
-    EXPECT_EQ(big.WhichWord[0].Left, 8925);
-    EXPECT_EQ(big.WhichWord[5].Left, 7980);
+    EXPECT_EQ(big.wordMarks[0].left, 8925);
+    EXPECT_EQ(big.wordMarks[5].left, 7980);
 
     // The extent of the enlarged layout.
-    EXPECT_EQ(big.HiScore.Left + big.HiScore.Width, 9455);
-    EXPECT_EQ(big.Command1.Top + big.Command1.Height, 5890);
+    EXPECT_EQ(big.highScorePoints.left + big.highScorePoints.width, 9455);
+    EXPECT_EQ(big.playAgainButton.top + big.playAgainButton.height, 5890);
 }
 
 TEST(EnlargeTest, RestoreAfterOneMaximizeDiffersFromTheDesignInFiveControls)
 {
-    const BoardLayout design = BoardLayout::AtDesign(kDefaultFont);
+    const BoardLayout design = BoardLayout::atDesign(kDefaultFont);
     BoardLayout layout = maximizedOnce();
-    Restore(layout);
+    restore(layout);
 
     expectAll({
-        {"Answer", layout.Answer, {1080, 3315, 2535, 405, 12}},
-        {"BonusInfo", layout.BonusInfo, {1117.5f, 2755, 2460, 210}},
-        {"BonusSign", layout.BonusSign, {1702.5f, 2980, 1290, 285}},
-        {"Command1", layout.Command1, {692.5f, 3870, 1455, 375}},
-        {"Command2", layout.Command2, {2547.5f, 3870, 1455, 375}},
+        {"answer box", layout.answerBox, {1080, 3315, 2535, 405, 12}},
+        {"hint line", layout.hintLine, {1117.5f, 2755, 2460, 210}},
+        {"bonus sign", layout.bonusSign, {1702.5f, 2980, 1290, 285}},
+        {"Play Again", layout.playAgainButton, {692.5f, 3870, 1455, 375}},
+        {"Exit", layout.exitButton, {2547.5f, 3870, 1455, 375}},
     });
 
     // Everything else is back at its design place, size and font.
     BoardLayout rest = layout;
-    rest.Answer = design.Answer;
-    rest.BonusInfo = design.BonusInfo;
-    rest.BonusSign = design.BonusSign;
-    rest.Command1 = design.Command1;
-    rest.Command2 = design.Command2;
+    rest.answerBox = design.answerBox;
+    rest.hintLine = design.hintLine;
+    rest.bonusSign = design.bonusSign;
+    rest.playAgainButton = design.playAgainButton;
+    rest.exitButton = design.exitButton;
     EXPECT_TRUE(rest == design);
     for (int i = 0; i < 25; ++i)
-        EXPECT_EQ(layout.Text[i], design.Text[i]) << "Text(" << i << ")";
-    EXPECT_EQ(layout.ScoreWord, design.ScoreWord);
-    EXPECT_EQ(layout.ScoreVal, design.ScoreVal);
-    EXPECT_EQ(layout.HiPlayer, design.HiPlayer);
-    EXPECT_EQ(layout.HiScore, design.HiScore);
+        EXPECT_EQ(layout.squares[i], design.squares[i]) << "square(" << i << ")";
+    EXPECT_EQ(layout.gameWords, design.gameWords);
+    EXPECT_EQ(layout.gamePoints, design.gamePoints);
+    EXPECT_EQ(layout.highScoreNames, design.highScoreNames);
+    EXPECT_EQ(layout.highScorePoints, design.highScorePoints);
 }
 
 TEST(EnlargeTest, LaterMaximizesKeepTheTallerAnswerBoxAndLaterRestoresRepeat)
 {
     BoardLayout layout = maximizedOnce();
     const BoardLayout firstBig = layout;
-    Restore(layout);
+    restore(layout);
     const BoardLayout firstRestored = layout;
 
     for (int round = 2; round <= 4; ++round) {
-        Enlarge(layout);
+        enlarge(layout);
         BoardLayout expected = firstBig;
-        expected.Answer.Height = 405;
-        expected.Command1.Top = 5520;
-        expected.Command2.Top = 5520;
+        expected.answerBox.height = 405;
+        expected.playAgainButton.top = 5520;
+        expected.exitButton.top = 5520;
         EXPECT_TRUE(layout == expected) << "maximize " << round;
-        EXPECT_EQ(layout.Answer, (Geometry{2680, 4965, 4335, 405, 24}));
-        EXPECT_EQ(layout.Command1, (Geometry{3192.5f, 5520, 1455, 375}));
-        EXPECT_EQ(layout.Command2, (Geometry{5047.5f, 5520, 1455, 375}));
-        EXPECT_EQ(layout.Command1.Top + layout.Command1.Height, 5895);
+        EXPECT_EQ(layout.answerBox, (Geometry{2680, 4965, 4335, 405, 24}));
+        EXPECT_EQ(layout.playAgainButton, (Geometry{3192.5f, 5520, 1455, 375}));
+        EXPECT_EQ(layout.exitButton, (Geometry{5047.5f, 5520, 1455, 375}));
+        EXPECT_EQ(layout.playAgainButton.top + layout.playAgainButton.height, 5895);
 
-        Restore(layout);
+        restore(layout);
         EXPECT_TRUE(layout == firstRestored) << "restore " << round;
     }
 }
 
-// The window-state codes the resize rule reads, and what it does with each LayoutState.
-struct ResizeCase {
-    int layoutState;
-    int windowState;
-    bool changes;
-    int layoutStateAfter;
-};
-
-class ResizeRuleTest : public ::testing::TestWithParam<ResizeCase> {};
-
-TEST_P(ResizeRuleTest, SwitchesOnlyBetweenNormalAndMaximized)
+// What the layout does when the window's state changes, from either layout.
+TEST(WindowStateTest, SwitchesOnlyBetweenNormalAndMaximized)
 {
-    const ResizeCase& c = GetParam();
-    const BoardLayout design = BoardLayout::AtDesign(kDefaultFont);
-    // Start from the layout that LayoutState claims, or the design one for odd values.
-    BoardLayout layout = c.layoutState == kWindowMaximized ? maximizedOnce() : design;
-    const BoardLayout before = layout;
-    int layoutState = c.layoutState;
-
-    EXPECT_EQ(OnResize(layoutState, c.windowState, layout), c.changes);
-    EXPECT_EQ(layoutState, c.layoutStateAfter);
-    if (!c.changes)
-        EXPECT_TRUE(layout == before);
-    else if (c.layoutStateAfter == kWindowMaximized)
-        EXPECT_TRUE(layout == maximizedOnce());
-    else
-        EXPECT_EQ(layout.Text[0], design.Text[0]);
+    using enum WindowState;
+    struct Case { WindowState inForce, window; bool changes; WindowState inForceAfter; };
+    const Case cases[] = {
+        {Normal, Normal, false, Normal},       {Normal, Minimized, false, Normal},
+        {Normal, Maximized, true, Maximized},  {Maximized, Normal, true, Normal},
+        // Minimized while maximized, or maximized again: no second enlarge.
+        {Maximized, Minimized, false, Maximized}, {Maximized, Maximized, false, Maximized},
+    };
+    const BoardLayout design = BoardLayout::atDesign(kDefaultFont);
+    for (const Case& c : cases) {
+        BoardLayout layout = c.inForce == Maximized ? maximizedOnce() : design;
+        const BoardLayout before = layout;
+        WindowState inForce = c.inForce;
+        EXPECT_EQ(followWindowState(inForce, c.window, layout), c.changes);
+        EXPECT_EQ(inForce, c.inForceAfter);
+        if (!c.changes)
+            EXPECT_TRUE(layout == before);
+        else if (c.inForceAfter == Maximized)
+            EXPECT_TRUE(layout == maximizedOnce());
+        else
+            EXPECT_EQ(layout.squares[0], design.squares[0]);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllStates, ResizeRuleTest,
-    ::testing::Values(
-        // Shown at normal size, minimized or restored to normal: no change.
-        ResizeCase{0, 0, false, 0}, ResizeCase{0, 1, false, 0},
-        ResizeCase{0, 2, true, 2},
-        ResizeCase{2, 0, true, 0},
-        // Minimized while maximized, or maximized again: no second enlarge.
-        ResizeCase{2, 1, false, 2}, ResizeCase{2, 2, false, 2},
-        // Any other LayoutState matches neither rule.
-        ResizeCase{1, 0, false, 1}, ResizeCase{1, 1, false, 1}, ResizeCase{1, 2, false, 1},
-        ResizeCase{3, 0, false, 3}, ResizeCase{3, 2, false, 3},
-        ResizeCase{-1, 0, false, -1}, ResizeCase{-1, 2, false, -1}));
-
-TEST(OnResizeTest, MinimizingBetweenLayoutsKeepsTheLayoutInForce)
+TEST(WindowStateTest, MinimizingBetweenLayoutsKeepsTheLayoutInForce)
 {
-    const BoardLayout design = BoardLayout::AtDesign(kDefaultFont);
+    const BoardLayout design = BoardLayout::atDesign(kDefaultFont);
     BoardLayout layout = design;
-    int layoutState = kWindowNormal;
+    WindowState layoutState = WindowState::Normal;
 
     // Normal, minimized, normal again: nothing moves.
-    for (int state : {kWindowNormal, kWindowMinimized, kWindowNormal})
-        EXPECT_FALSE(OnResize(layoutState, state, layout));
+    for (WindowState state : {WindowState::Normal, WindowState::Minimized, WindowState::Normal})
+        EXPECT_FALSE(followWindowState(layoutState, state, layout));
     EXPECT_TRUE(layout == design);
 
     // Maximized, minimized, maximized again: enlarged once only.
-    EXPECT_TRUE(OnResize(layoutState, kWindowMaximized, layout));
-    EXPECT_FALSE(OnResize(layoutState, kWindowMinimized, layout));
-    EXPECT_FALSE(OnResize(layoutState, kWindowMaximized, layout));
+    EXPECT_TRUE(followWindowState(layoutState, WindowState::Maximized, layout));
+    EXPECT_FALSE(followWindowState(layoutState, WindowState::Minimized, layout));
+    EXPECT_FALSE(followWindowState(layoutState, WindowState::Maximized, layout));
     EXPECT_TRUE(layout == maximizedOnce());
 
     // Minimized from maximized and restored to normal size: back to the normal layout.
-    EXPECT_FALSE(OnResize(layoutState, kWindowMinimized, layout));
-    EXPECT_TRUE(OnResize(layoutState, kWindowNormal, layout));
-    EXPECT_EQ(layoutState, kWindowNormal);
-    EXPECT_EQ(layout.Answer, (Geometry{1080, 3315, 2535, 405, 12}));
-    EXPECT_EQ(layout.Text[24], design.Text[24]);
+    EXPECT_FALSE(followWindowState(layoutState, WindowState::Minimized, layout));
+    EXPECT_TRUE(followWindowState(layoutState, WindowState::Normal, layout));
+    EXPECT_EQ(layoutState, WindowState::Normal);
+    EXPECT_EQ(layout.answerBox, (Geometry{1080, 3315, 2535, 405, 12}));
+    EXPECT_EQ(layout.squares[24], design.squares[24]);
 }
 
 } // namespace

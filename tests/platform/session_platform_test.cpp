@@ -31,5 +31,5 @@ const Case kCases[] = {
 TEST(SessionPlatform, XcbFirstOnlyInAWaylandSessionWithAnXServerAndNoChoiceMade)
 {
     for (const Case& c : kCases)
-        EXPECT_EQ(SessionPlatform(c.env), c.platform) << c.what;
+        EXPECT_EQ(sessionPlatform(c.env), c.platform) << c.what;
 }

@@ -64,7 +64,7 @@ TEST_F(ConfigFolder, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
             if (oldFileExists)
                 writeFile(file(), kOldContent);
             StepTrap trap(at, StepTrap::Action::Fail);
-            const bool written = ReplaceFileAtomically(file(), fresh, &trap);
+            const bool written = replaceFileAtomically(file(), fresh, &trap);
             completed = !trap.reached().has_value();
             if (written) {
                 // Only the last step, making the new name durable, may be refused after the
@@ -98,7 +98,7 @@ TEST_F(ConfigFolder, ASaveRemovesTheTemporaryFilesOfKilledSaves)
     std::filesystem::last_write_time(stale, longAgo);
     std::filesystem::last_write_time(other, longAgo);
 
-    ASSERT_TRUE(ReplaceFileAtomically(file(), newContent()));
+    ASSERT_TRUE(replaceFileAtomically(file(), newContent()));
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(recent));
     EXPECT_TRUE(std::filesystem::exists(other));
@@ -115,7 +115,7 @@ TEST_F(ConfigFolder, AProcessKilledAtAnyStepLeavesTheOldOrTheNewFileWhole)
         ASSERT_GE(child, 0);
         if (child == 0) {
             StepTrap trap(at, StepTrap::Action::Kill);
-            ReplaceFileAtomically(file(), fresh, &trap);
+            replaceFileAtomically(file(), fresh, &trap);
             ::_exit(0);
         }
         int status = 0;

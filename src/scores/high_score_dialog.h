@@ -1,18 +1,18 @@
-// The name dialog of the high-score table: "Form2", a label and one name box.
+// The name dialog of the high-score table: "Form2", its message and one name box.
 #pragma once
 
 #include <QWidget>
 
+#include <cstdint>
 #include <filesystem>
 
-#include "game/board_view.h"
 #include "scores/score_book.h"
 
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
 
-class HiScoreForm : public QWidget {
+class HighScoreDialog : public QWidget {
     Q_OBJECT
 
 public:
@@ -20,24 +20,31 @@ public:
     // usable, but it belongs to it: it stays in front of it and out of the taskbar, and while
     // it is shown the main window takes no input, not even a close from the window manager,
     // nor keeps the keyboard when a click activates it.  It deletes itself when closed.
-    HiScoreForm(ScoreBook& book, BoardView& view, std::filesystem::path settingsFile,
-                QWidget* mainWindow = nullptr);
+    HighScoreDialog(ScoreBook& book, std::filesystem::path settingsFile,
+                    QWidget* mainWindow = nullptr);
+
+    // Shows the dialog in front with the keyboard, to enter the given game total.
+    void ask(std::int16_t total);
+
+    QLineEdit* nameBox() const { return nameBox_; }
+    QLabel* message() const { return message_; }
 
 signals:
     // Enter in the name box, or closing the dialog, gave the main window back; the
-    // high-score columns of the view may have changed.
-    void mainWindowReturned();
+    // high-score table may have changed.
+    void finished();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing a shown dialog counts as Enter in the name box; a hidden one enters nothing.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int nameKey(int code);
+    void confirm();
 
     ScoreBook& book_;
-    BoardView& view_;
     std::filesystem::path settingsFile_;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    std::int16_t total_ = 0;
+    QLabel* message_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
 };

@@ -1,6 +1,7 @@
-#include "scores/hi_score_form.h"
+#include "scores/high_score_dialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,7 @@
 
 #include <limits>
 
-#include "platform/char_key_filter.h"
+#include "platform/typed_character.h"
 #include "platform/widget_look.h"
 #include "scores/name_entry.h"
 #include "scores/settings_file.h"
@@ -22,7 +23,7 @@ constexpr Rgb kLabelFace{255, 224, 192};
 constexpr Rgb kNameBoxFace{255, 255, 192};
 
 // The 31 spaces after "Congratulations!" push the rest onto the next line.
-const char* const kLabel1Caption =
+const char* const kMessage =
     "Congratulations!                               You have earned a new high score!  "
     "Enter your name or initials below:";
 
@@ -34,9 +35,9 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        const std::u16string clean = CleanName(input.toStdU16String());
+        const std::u16string clean = cleanName(input.toStdU16String());
         if (clean != input.toStdU16String()) {
-            pos = static_cast<int>(CleanName(input.left(pos).toStdU16String()).size());
+            pos = static_cast<int>(cleanName(input.left(pos).toStdU16String()).size());
             input = QString::fromStdU16String(clean);
         }
         return Acceptable;
@@ -56,38 +57,38 @@ void fitTextToBox(QLabel* label)
 
 } // namespace
 
-HiScoreForm::HiScoreForm(ScoreBook& book, BoardView& view, std::filesystem::path settingsFile,
-                         QWidget* mainWindow)
+HighScoreDialog::HighScoreDialog(ScoreBook& book, std::filesystem::path settingsFile,
+                                 QWidget* mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      book_(book), view_(view), settingsFile_(std::move(settingsFile))
+      book_(book), settingsFile_(std::move(settingsFile))
 {
-    setObjectName("HiScoreForm");
+    setObjectName("highScoreDialog");
     setWindowTitle("Form2");
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     setBackground(this, kFormFace);
     setFont(dialogFont());
 
-    Label1 = new QLabel(QString::fromLatin1(kLabel1Caption), this);
-    Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setAutoFillBackground(true);
-    setBackground(Label1, kLabelFace);
-    Label1->setGeometry(twipsToPixels(Geometry{240, 120, 2775, 615}));
-    fitTextToBox(Label1);
+    message_ = new QLabel(QString::fromLatin1(kMessage), this);
+    message_->setObjectName("message");
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message_->setAutoFillBackground(true);
+    setBackground(message_, kLabelFace);
+    message_->setGeometry(twipsToPixels(Geometry{240, 120, 2775, 615}));
+    fitTextToBox(message_);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->setAccessibleName("Your name or initials");
-    Text1->setMaxLength(std::numeric_limits<int>::max());
-    Text1->setValidator(new NameValidator(Text1));
-    setBackground(Text1, kNameBoxFace);
-    Text1->setGeometry(twipsToPixels(Geometry{240, 840, 2775, 495}));
-    new CharKeyFilter(Text1, [this](int code) { return nameKey(code); });
-    setFocusProxy(Text1);
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setObjectName("nameBox");
+    nameBox_->setAccessibleName("Your name or initials");
+    nameBox_->setMaxLength(std::numeric_limits<int>::max());
+    nameBox_->setValidator(new NameValidator(nameBox_));
+    setBackground(nameBox_, kNameBoxFace);
+    nameBox_->setGeometry(twipsToPixels(Geometry{240, 840, 2775, 495}));
+    nameBox_->installEventFilter(this);
+    setFocusProxy(nameBox_);
 
     const QRect client = twipsToPixels(Geometry{6180, 5190, 3285, 1485});
     setGeometry(client);
@@ -109,25 +110,51 @@ HiScoreForm::HiScoreForm(ScoreBook& book, BoardView& view, std::filesystem::path
     }
 }
 
-int HiScoreForm::nameKey(int code)
+void HighScoreDialog::ask(std::int16_t total)
 {
-    const NameKeyOutcome outcome =
-        EnterHighScore(book_, view_, Text1->text().toStdString(), code);
-    if (outcome.confirmed) {
-        // The box keeps the name for the next game but not the undo steps that typed it,
-        // which would otherwise pile up over a long run.
-        Text1->setText(Text1->text());
-        hide();
-        emit mainWindowReturned();
-        if (outcome.entered)
-            SaveSettings(book_, settingsFile_);
-    }
-    return outcome.code;
+    total_ = total;
+    show();
+    activateWindow();
+    setFocus();
+    raise();
 }
 
-void HiScoreForm::closeEvent(QCloseEvent* event)
+// Every key typed into the name box: Enter confirms the name, and a character a name may not
+// hold never reaches it.
+bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != nameBox_ || event->type() != QEvent::KeyPress)
+        return false;
+    const std::optional<char16_t> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
+    if (!typed)
+        return false;
+    if (*typed == u'\r') {
+        confirm();
+        return true;
+    }
+    const int allowed = nameCharacter(*typed);
+    if (allowed == *typed)
+        return false;
+    if (allowed != 0)
+        nameBox_->insert(QString(QChar(static_cast<char16_t>(allowed))));
+    return true;
+}
+
+void HighScoreDialog::confirm()
+{
+    const bool entered = enterHighScore(book_, total_, nameBox_->text().toStdString());
+    // The box keeps the name for the next game but not the undo steps that typed it, which
+    // would otherwise pile up over a long run.
+    nameBox_->setText(nameBox_->text());
+    hide();
+    emit finished();
+    if (entered)
+        saveSettings(book_, settingsFile_);
+}
+
+void HighScoreDialog::closeEvent(QCloseEvent* event)
 {
     if (isVisible())
-        nameKey(13);
+        confirm();
     event->accept();
 }

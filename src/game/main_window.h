@@ -1,0 +1,99 @@
+// The main window: the board, its indicators, the score columns and the menus.  It draws what
+// the game's state shows and turns the player's clicks and keys into the game's actions.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <filesystem>
+
+#include "game/board_layout.h"
+#include "game/board_view.h"
+#include "game/board_widgets.h"
+#include "game/game_context.h"
+#include "game/game_session.h"
+#include "scores/score_book.h"
+
+class AboutPanel;
+class HelpWindow;
+class HighScoreDialog;
+class KeyUpFilter;
+class QKeyEvent;
+class QResizeEvent;
+enum class Direction;
+
+class MainWindow : public QMainWindow, private GameEvents {
+    Q_OBJECT
+
+public:
+    MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::path settingsPath,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up: the settings file, showing the window and the first word.  A failure stops
+    // it and is shown in a message box.
+    void start();
+
+    const GameSession& session() const { return session_; }
+    const BoardView& view() const { return view_; }
+    const BoardLayout& layout() const { return layout_; }
+    const BoardWidgets& widgets() const { return w_; }
+    WindowState layoutInForce() const { return layoutInForce_; }
+
+signals:
+    void beeped();     // the system beep sounded: no peek was left
+    void shutDown();   // the window closed and took the other windows with it
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Building the window
+    void createControls();
+    void createMenus();
+    void setTabOrder();
+    void applyLayout();
+
+    // Drawing
+    void showBoard();
+
+    // Keys and mouse
+    bool keyPressed(QWidget* target, const QKeyEvent& event);
+    bool squareKeyPressed(int square, const QKeyEvent& event);
+    bool answerKeyPressed(const QKeyEvent& event);
+    void squareKeyReleased(int square, int key);
+    void moveFrom(int square, Direction direction);
+    bool squareMouseEvent(int square, QEvent* event);
+    template <typename Action> void act(Action action);
+    void chooseOption(std::int16_t ScoreBook::*option, int value);
+
+    // The other windows
+    void showHowToPlay();
+    void showAbout();
+
+    // What the rules ask of the window
+    void beep() override;
+    void highScoreEarned() override;
+    void focusSquare(int square) override;
+
+    void followWindowState();
+
+    GameSession session_;
+    ScoreBook& book_;
+    RandomSource& random_;
+    BoardView view_;
+    BoardLayout layout_;
+    WindowState layoutInForce_ = WindowState::Normal;
+    std::filesystem::path settingsPath_;
+    BoardWidgets w_;
+
+    KeyUpFilter* squareKeyUps_ = nullptr;   // the arrow keys released on the squares
+    QPointer<HighScoreDialog> highScoreDialog_;  // the name dialog, while it exists
+    QPointer<HelpWindow> helpWindow_;       // the help window, while it exists
+    QPointer<AboutPanel> aboutPanel_;       // the About panel, while it exists
+    bool ignoreNextRelease_ = false;  // the release that ends a double click is no new click
+};
