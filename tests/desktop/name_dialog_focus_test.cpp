@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -12,16 +12,16 @@
 #include <functional>
 
 #include "real_display.h"
-#include "scores/hi_score_form.h"
+#include "scores/high_score_dialog.h"
 #include "scores_fixtures.h"
-#include "shown_form1.h"
+#include "shown_main_window.h"
 
 namespace {
 
 // A place in the main window that the player clicks while the dialog is shown.
 struct ClickBehind {
     const char* name;
-    std::function<bool(ShownForm1&)> click;
+    std::function<bool(ShownMainWindow&)> click;
 };
 
 void PrintTo(const ClickBehind& place, std::ostream* out) { *out << place.name; }
@@ -41,15 +41,15 @@ protected:
         }
     }
 
-    HiScoreForm* shownDialog() const
+    HighScoreDialog* shownDialog() const
     {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<HiScoreForm*>(window); dialog && dialog->isVisible())
+            if (auto* dialog = qobject_cast<HighScoreDialog*>(window); dialog && dialog->isVisible())
                 return dialog;
         return nullptr;
     }
 
-    ShownForm1 shown;
+    ShownMainWindow shown;
 };
 
 } // namespace
@@ -59,9 +59,9 @@ TEST_P(NameDialogKeepsTheKeys, AfterAClickOnTheMainWindow)
     ASSERT_TRUE(shown.active);
     ASSERT_TRUE(realdisplay::waitForActive(shown.form.get()));
     playToAQualifyingTotal();
-    ASSERT_TRUE(shown.form->session().GameOver);
-    ASSERT_EQ(shown.book.GameScore, 1100);
-    HiScoreForm* dialog = shownDialog();
+    ASSERT_TRUE(shown.form->session().gameOver);
+    ASSERT_EQ(gameTotal(shown.form->session()), 1100);
+    HighScoreDialog* dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(realdisplay::waitForActive(dialog));
     ASSERT_FALSE(shown.form->isEnabled());
@@ -84,11 +84,11 @@ TEST_P(NameDialogKeepsTheKeys, AfterAClickOnTheMainWindow)
     ASSERT_TRUE(realdisplay::type("Ann B"));
     ASSERT_TRUE(realdisplay::key("Return"));
 
-    auto* names = shown.control<QPlainTextEdit>("HiPlayer");
-    auto* points = shown.control<QPlainTextEdit>("HiScore");
-    EXPECT_TRUE(QTest::qWaitFor([names] { return names->toPlainText() == "Ann_B\n"; }, 5000))
-        << "the high-score names read \"" << names->toPlainText().toStdString() << '"';
-    EXPECT_EQ(points->toPlainText().toStdString(), " 1100\n");
+    auto* names = shown.w().highScoreNames;
+    auto* points = shown.w().highScorePoints;
+    EXPECT_TRUE(QTest::qWaitFor([names] { return names->text() == "Ann_B\n"; }, 5000))
+        << "the high-score names read \"" << names->text().toStdString() << '"';
+    EXPECT_EQ(points->text().toStdString(), " 1100\n");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(shown.form->isEnabled());
     const auto settings = std::filesystem::path(shown.dir.path().toStdString()) / "LEXPK.INI";
@@ -99,6 +99,6 @@ TEST_P(NameDialogKeepsTheKeys, AfterAClickOnTheMainWindow)
 INSTANTIATE_TEST_SUITE_P(
     ClickBehind, NameDialogKeepsTheKeys,
     ::testing::Values(
-        ClickBehind{"BoardSquare", [](ShownForm1& s) { return realdisplay::click(s.square(12)); }},
-        ClickBehind{"AnswerBox", [](ShownForm1& s) { return realdisplay::click(s.answer()); }}),
+        ClickBehind{"BoardSquare", [](ShownMainWindow& s) { return realdisplay::click(s.square(12)); }},
+        ClickBehind{"AnswerBox", [](ShownMainWindow& s) { return realdisplay::click(s.answer()); }}),
     [](const ::testing::TestParamInfo<ClickBehind>& info) { return info.param.name; });

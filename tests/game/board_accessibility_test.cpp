@@ -4,11 +4,10 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "scores/settings_file.h"
-#include "shown_form1.h"
+#include "shown_main_window.h"
 
 namespace {
 
@@ -18,19 +17,17 @@ QString spoken(QWidget* widget, QAccessible::Text part)
     return face ? face->text(part) : QStringLiteral("<no accessible interface>");
 }
 
-QString nameOf(const ShownForm1& shown, const QString& control)
+QString nameOf(QWidget* control)
 {
-    QWidget* widget = shown.control(control);
-    return widget ? spoken(widget, QAccessible::Name) : QStringLiteral("<no control %1>").arg(control);
+    return spoken(control, QAccessible::Name);
 }
 
-QString descriptionOf(const ShownForm1& shown, const QString& control)
+QString descriptionOf(QWidget* control)
 {
-    QWidget* widget = shown.control(control);
-    return widget ? spoken(widget, QAccessible::Description) : QStringLiteral("<no control %1>").arg(control);
+    return spoken(control, QAccessible::Description);
 }
 
-void enter(ShownForm1& shown, const char* word)
+void enter(ShownMainWindow& shown, const char* word)
 {
     shown.answer()->setFocus();
     QTest::keyClicks(shown.answer(), word);
@@ -39,7 +36,7 @@ void enter(ShownForm1& shown, const char* word)
 
 TEST(BoardAccessibility, EveryControlAPlayerReadsOrUsesHasAName)
 {
-    ShownForm1 shown;
+    ShownMainWindow shown;
     ASSERT_TRUE(shown.active);
     const auto controls = shown.form->centralWidget()->findChildren<QWidget*>(
         Qt::FindDirectChildrenOnly);
@@ -54,44 +51,44 @@ TEST(BoardAccessibility, EveryControlAPlayerReadsOrUsesHasAName)
 
 TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
 {
-    ShownForm1 shown;  // every word is APPLE in row 1
+    ShownMainWindow shown;  // every word is APPLE in row 1
     ASSERT_TRUE(shown.active);
-    EXPECT_EQ(nameOf(shown, "Text(3)"), "Row 1, column 4: blank");
-    EXPECT_EQ(descriptionOf(shown, "Text(3)"), "Click, or press Enter or 5, to peek at this square");
-    EXPECT_EQ(nameOf(shown, "Try(0)"), "Peek 1: not spent");
-    EXPECT_EQ(nameOf(shown, "WhichWord(0)"), "Word 1: to come");
-    EXPECT_EQ(nameOf(shown, "WhichWord(5)"), "Bonus word: to come");
-    EXPECT_EQ(nameOf(shown, "Answer"), "Answer");
-    EXPECT_EQ(descriptionOf(shown, "ScoreWord"), "empty");
+    EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1, column 4: blank");
+    EXPECT_EQ(descriptionOf(shown.w().squares[3]), "Click, or press Enter or 5, to peek at this square");
+    EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: not spent");
+    EXPECT_EQ(nameOf(shown.w().wordMarks[0]), "Word 1: to come");
+    EXPECT_EQ(nameOf(shown.w().wordMarks[5]), "Bonus word: to come");
+    EXPECT_EQ(nameOf(shown.w().answerBox), "Answer");
+    EXPECT_EQ(descriptionOf(shown.w().gameWords), "empty");
 
     QTest::mouseClick(shown.square(3), Qt::LeftButton);
     QTest::mouseClick(shown.square(10), Qt::LeftButton);  // no letter there
-    EXPECT_EQ(nameOf(shown, "Text(3)"), "Row 1, column 4: L");
-    EXPECT_EQ(nameOf(shown, "Text(10)"), "Row 3, column 1: blank");  // tried, but tells no more than the eye sees
-    EXPECT_EQ(nameOf(shown, "Try(0)"), "Peek 1: spent");
-    EXPECT_EQ(nameOf(shown, "Try(1)"), "Peek 2: spent");
-    EXPECT_EQ(nameOf(shown, "Try(2)"), "Peek 3: not spent");
+    EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1, column 4: L");
+    EXPECT_EQ(nameOf(shown.w().squares[10]), "Row 3, column 1: blank");  // tried, but tells no more than the eye sees
+    EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: spent");
+    EXPECT_EQ(nameOf(shown.w().tryMarks[1]), "Peek 2: spent");
+    EXPECT_EQ(nameOf(shown.w().tryMarks[2]), "Peek 3: not spent");
 
     enter(shown, "APPLE");
-    EXPECT_EQ(nameOf(shown, "Text(0)"), "Row 1, column 1: A");
-    EXPECT_EQ(nameOf(shown, "WhichWord(0)"), "Word 1: judged");
-    EXPECT_EQ(descriptionOf(shown, "ScoreWord"), "APPLE");
-    EXPECT_EQ(descriptionOf(shown, "ScoreVal"), "900");
+    EXPECT_EQ(nameOf(shown.w().squares[0]), "Row 1, column 1: A");
+    EXPECT_EQ(nameOf(shown.w().wordMarks[0]), "Word 1: judged");
+    EXPECT_EQ(descriptionOf(shown.w().gameWords), "APPLE");
+    EXPECT_EQ(descriptionOf(shown.w().gamePoints), "900");
 
     QTest::keyClick(shown.answer(), Qt::Key_Return);  // the next word
-    EXPECT_EQ(nameOf(shown, "Text(0)"), "Row 1, column 1: blank");
-    EXPECT_EQ(nameOf(shown, "Try(0)"), "Peek 1: not spent");
+    EXPECT_EQ(nameOf(shown.w().squares[0]), "Row 1, column 1: blank");
+    EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: not spent");
 
     for (int word = 2; word <= 5; ++word) {
         enter(shown, "WRONG");
         if (word < 5)
             QTest::mouseClick(shown.square(20), Qt::LeftButton);  // on to the next word
     }
-    ASSERT_TRUE(shown.form->session().GameOver);
-    EXPECT_EQ(descriptionOf(shown, "ScoreWord"), "APPLE, APPLE, APPLE, APPLE, APPLE, score");
-    EXPECT_EQ(descriptionOf(shown, "ScoreVal"), "900, 0, 0, 0, 0, 900");  // without the rule above the total
-    EXPECT_EQ(nameOf(shown, "Command1"), "Play Again");
-    EXPECT_EQ(nameOf(shown, "Command2"), "Exit");
+    ASSERT_TRUE(shown.form->session().gameOver);
+    EXPECT_EQ(descriptionOf(shown.w().gameWords), "APPLE, APPLE, APPLE, APPLE, APPLE, score");
+    EXPECT_EQ(descriptionOf(shown.w().gamePoints), "900, 0, 0, 0, 0, 900");  // without the rule above the total
+    EXPECT_EQ(nameOf(shown.w().playAgainButton), "Play Again");
+    EXPECT_EQ(nameOf(shown.w().exitButton), "Exit");
 }
 
 TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
@@ -99,19 +96,17 @@ TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
     QTemporaryDir dir;
     const auto settings = std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI";
     ScoreBook saved;
-    saved.HiNames[0] = "ANN";
-    saved.HiScores[0] = 2400;
-    saved.HiNames[1] = "BOB SMITH";
-    saved.HiScores[1] = 975;
-    SaveSettings(saved, settings);
+    saved.highScores[0] = {"ANN", 2400};
+    saved.highScores[1] = {"BOB SMITH", 975};
+    saveSettings(saved, settings);
 
     ScoreBook book;
     FixedDraws random;
-    Form1 form(book, random, settings);
-    form.Load();
-    EXPECT_EQ(spoken(form.findChild<QWidget*>("HiPlayer"), QAccessible::Name), "High-score names");
-    EXPECT_EQ(spoken(form.findChild<QWidget*>("HiPlayer"), QAccessible::Description), "ANN, BOB SMITH");
-    EXPECT_EQ(spoken(form.findChild<QWidget*>("HiScore"), QAccessible::Description), "2400, 975");
+    MainWindow form(book, random, settings);
+    form.start();
+    EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Name), "High-score names");
+    EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Description), "ANN, BOB SMITH");
+    EXPECT_EQ(spoken(form.widgets().highScorePoints, QAccessible::Description), "2400, 975");
     form.close();
 }
 

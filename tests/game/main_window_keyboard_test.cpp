@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/key_up_filter.h"
-#include "shown_form1.h"
+#include "shown_main_window.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Neighbours {
     int up, down, left, right;
 };
 
-void PrintTo(const Neighbours& n, std::ostream* os) { *os << "Text(" << n.square << ")"; }
+void PrintTo(const Neighbours& n, std::ostream* os) { *os << "square " << n.square; }
 
 // One way of pressing a key: the key, its modifiers and, for the log, a name.
 struct Press {
@@ -45,7 +45,7 @@ std::vector<Press> pressesFor(Qt::Key arrow, Qt::Key digit)
     };
 }
 
-class GridKeysOnForm1 : public ::testing::TestWithParam<Neighbours> {
+class GridKeysOnMainWindow : public ::testing::TestWithParam<Neighbours> {
 protected:
     void SetUp() override { ASSERT_TRUE(shown.active); }
 
@@ -70,10 +70,10 @@ protected:
         return texts;
     }
 
-    ShownForm1 shown;
+    ShownMainWindow shown;
 };
 
-TEST_P(GridKeysOnForm1, EveryDirectionMovesTheFocusAndNothingElse)
+TEST_P(GridKeysOnMainWindow, EveryDirectionMovesTheFocusAndNothingElse)
 {
     const Neighbours& n = GetParam();
     struct Direction {
@@ -91,14 +91,15 @@ TEST_P(GridKeysOnForm1, EveryDirectionMovesTheFocusAndNothingElse)
                 << press.name << " " << QKeySequence(d.arrow).toString().toStdString();
         }
     }
-    EXPECT_EQ(shown.form->session().TriesUsed, 0);
+    EXPECT_EQ(shown.form->session().triesUsed, 0);
     EXPECT_EQ(squareTexts(), std::vector<std::string>(25));
 }
 
-TEST_P(GridKeysOnForm1, EnterAndFivePeekAsAClickDoes)
+TEST_P(GridKeysOnMainWindow, EnterAndFivePeekAsAClickDoes)
 {
     const int square = GetParam().square;
-    const std::string letter = shown.form->session().Cells[square];
+    const char letterAt = shown.form->session().letters[square];
+    const std::string letter = letterAt != 0 ? std::string(1, letterAt) : std::string();
     const Press peeks[] = {{"Return", Qt::Key_Return},
                            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
                            {"5", Qt::Key_5},
@@ -106,14 +107,14 @@ TEST_P(GridKeysOnForm1, EnterAndFivePeekAsAClickDoes)
     int tries = 0;
     for (const Press& press : peeks) {
         pressOn(square, press);
-        EXPECT_EQ(shown.form->session().TriesUsed, ++tries) << press.name;
+        EXPECT_EQ(shown.form->session().triesUsed, ++tries) << press.name;
         EXPECT_EQ(shown.square(square)->text().toStdString(), letter) << press.name;
         EXPECT_EQ(focusedSquare(), square) << press.name;
     }
-    EXPECT_EQ(shown.form->session().LettersShown, letter.empty() ? 0 : 4);
+    EXPECT_EQ(shown.form->session().letterPeeks, letter.empty() ? 0 : 4);
 }
 
-TEST_P(GridKeysOnForm1, OtherKeysLeaveFocusTriesAndTextsAlone)
+TEST_P(GridKeysOnMainWindow, OtherKeysLeaveFocusTriesAndTextsAlone)
 {
     const int square = GetParam().square;
     pressOn(square, {"5", Qt::Key_5});  // shows the letter, if the square holds one
@@ -133,12 +134,12 @@ TEST_P(GridKeysOnForm1, OtherKeysLeaveFocusTriesAndTextsAlone)
         EXPECT_EQ(focusedSquare(), square) << press.name;
         EXPECT_EQ(squareTexts(), before) << press.name;
     }
-    EXPECT_EQ(shown.form->session().TriesUsed, 1);
+    EXPECT_EQ(shown.form->session().triesUsed, 1);
 }
 
 // Corners, edges (the ends of rows among them) and the middle.  The word lies in row 1.
 INSTANTIATE_TEST_SUITE_P(
-    CornersEdgesMiddle, GridKeysOnForm1,
+    CornersEdgesMiddle, GridKeysOnMainWindow,
     ::testing::Values(Neighbours{0, kStay, 5, kStay, 1}, Neighbours{4, kStay, 9, 3, 5},
                       Neighbours{20, 15, kStay, 19, 21}, Neighbours{24, 19, kStay, 23, kStay},
                       Neighbours{2, kStay, 7, 1, 3}, Neighbours{22, 17, kStay, 21, 23},
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Neighbours{10, 5, 15, 9, 11}, Neighbours{14, 9, 19, 13, 15},
                       Neighbours{12, 7, 17, 11, 13}));
 
-class Form1Keyboard : public ::testing::Test {
+class MainWindowKeyboard : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(shown.active); }
 
@@ -175,13 +176,13 @@ protected:
     void tabsFromSquare(int square, bool backwards, std::vector<QWidget*> expected)
     {
         shown.square(square)->setFocus();
-        expectTabs(qPrintable(QString("Text(%1)").arg(square)), backwards, std::move(expected));
+        expectTabs(qPrintable(QString("square %1").arg(square)), backwards, std::move(expected));
     }
 
-    ShownForm1 shown;
+    ShownMainWindow shown;
 };
 
-TEST_F(Form1Keyboard, AHeldArrowMovesOnceOnRelease)
+TEST_F(MainWindowKeyboard, AHeldArrowMovesOnceOnRelease)
 {
     // A held key repeats as a release and a press with one timestamp; Qt flags some pairs
     // as repeats and misses others.
@@ -200,10 +201,10 @@ TEST_F(Form1Keyboard, AHeldArrowMovesOnceOnRelease)
     QTRY_COMPARE(shown.focused(), shown.square(8));
     QTest::qWait(2 * KeyUpFilter::kRepeatWaitMs);
     EXPECT_EQ(shown.focused(), shown.square(8));
-    EXPECT_EQ(shown.form->session().TriesUsed, 0);
+    EXPECT_EQ(shown.form->session().triesUsed, 0);
 }
 
-TEST_F(Form1Keyboard, AKeyPressedRightAfterAnArrowActsOnTheSquareTheArrowReached)
+TEST_F(MainWindowKeyboard, AKeyPressedRightAfterAnArrowActsOnTheSquareTheArrowReached)
 {
     // Down from square 1, and within a moment "5": the peek is at square 6.
     shown.square(1)->setFocus();
@@ -211,7 +212,7 @@ TEST_F(Form1Keyboard, AKeyPressedRightAfterAnArrowActsOnTheSquareTheArrowReached
     send(QEvent::KeyRelease, Qt::Key_Down, 1090);
     send(QEvent::KeyPress, Qt::Key_5, 1095, false, "5");
     EXPECT_EQ(shown.focused(), shown.square(6));
-    EXPECT_EQ(shown.form->session().TriesUsed, 1);
+    EXPECT_EQ(shown.form->session().triesUsed, 1);
     EXPECT_EQ(shown.square(1)->text(), "");
     EXPECT_EQ(shown.square(6)->text(), "");
     send(QEvent::KeyRelease, Qt::Key_5, 1150, false, "5");
@@ -226,7 +227,7 @@ TEST_F(Form1Keyboard, AKeyPressedRightAfterAnArrowActsOnTheSquareTheArrowReached
     EXPECT_EQ(shown.focused(), shown.square(3));
 }
 
-TEST_F(Form1Keyboard, ThePointerOverTheAnswerBoxTakesTheFocusThere)
+TEST_F(MainWindowKeyboard, ThePointerOverTheAnswerBoxTakesTheFocusThere)
 {
     shown.square(3)->setFocus();
     QTest::mouseMove(shown.answer(), QPoint(10, 10));
@@ -242,13 +243,13 @@ TEST_F(Form1Keyboard, ThePointerOverTheAnswerBoxTakesTheFocusThere)
     // Enter typed next judges the guess and peeks nowhere.
     QTest::keyClicks(shown.focused(), "apple");
     QTest::keyClick(shown.focused(), Qt::Key_Return);
-    EXPECT_EQ(shown.form->session().TriesUsed, 0);
-    EXPECT_TRUE(shown.form->session().NextWordPending);
+    EXPECT_EQ(shown.form->session().triesUsed, 0);
+    EXPECT_TRUE(shown.form->session().wordJudged);
     EXPECT_EQ(shown.answer()->text(), "APPLE");
     EXPECT_EQ(shown.square(3)->text(), "L");  // uncovered by the judging, not by a peek
 }
 
-TEST_F(Form1Keyboard, TabWhileAWordIsInPlay)
+TEST_F(MainWindowKeyboard, TabWhileAWordIsInPlay)
 {
     QWidget* centre = shown.square(12);
     QWidget* answer = shown.answer();
@@ -259,11 +260,11 @@ TEST_F(Form1Keyboard, TabWhileAWordIsInPlay)
     tabsFromSquare(12, true, {answer});
 }
 
-TEST_F(Form1Keyboard, TabWhileTheFreeLookIsOffered)
+TEST_F(MainWindowKeyboard, TabWhileTheFreeLookIsOffered)
 {
     for (int i = 0; i < 10; ++i)
         QTest::mouseClick(shown.square(20), Qt::LeftButton);
-    QPushButton* freeLook = shown.button("Command3");
+    QPushButton* freeLook = shown.w().freeLookButton;
     ASSERT_TRUE(freeLook->isEnabled());
     QWidget* centre = shown.square(12);
     QWidget* answer = shown.answer();
@@ -278,7 +279,7 @@ TEST_F(Form1Keyboard, TabWhileTheFreeLookIsOffered)
     EXPECT_EQ(freeLook->text(), "free look");
 }
 
-TEST_F(Form1Keyboard, TabWhenTheGameIsOver)
+TEST_F(MainWindowKeyboard, TabWhenTheGameIsOver)
 {
     // Five wrong guesses: a total of 0 earns no place in the high-score table.
     for (int word = 1; word <= 5; ++word) {
@@ -288,19 +289,19 @@ TEST_F(Form1Keyboard, TabWhenTheGameIsOver)
         QTest::keyClicks(shown.answer(), "wrong");
         QTest::keyClick(shown.answer(), Qt::Key_Return);
     }
-    ASSERT_TRUE(shown.form->session().GameOver);
-    QWidget* playAgain = shown.button("Command1");
-    QWidget* exit = shown.button("Command2");
+    ASSERT_TRUE(shown.form->session().gameOver);
+    QWidget* playAgain = shown.w().playAgainButton;
+    QWidget* exit = shown.w().exitButton;
     QWidget* centre = shown.square(12);
     QWidget* answer = shown.answer();
 
     tabsFromSquare(3, false, {playAgain, exit, centre, answer, playAgain});
     tabsFromSquare(20, false, {playAgain});
     tabsFromSquare(3, true, {answer, centre, exit, playAgain, answer});
-    EXPECT_TRUE(shown.form->session().GameOver);  // no Tab pressed a button
+    EXPECT_TRUE(shown.form->session().gameOver);  // no Tab pressed a button
 }
 
-TEST_F(Form1Keyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnTheFirstSquare)
+TEST_F(MainWindowKeyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnTheFirstSquare)
 {
     for (int word = 1; word <= 5; ++word) {
         if (word > 1)
@@ -309,7 +310,7 @@ TEST_F(Form1Keyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnTheFirst
         QTest::keyClicks(shown.answer(), "wrong");
         QTest::keyClick(shown.answer(), Qt::Key_Return);
     }
-    ASSERT_TRUE(shown.form->session().GameOver);
+    ASSERT_TRUE(shown.form->session().gameOver);
 
     // Down and Return in quick succession: the arrow's release is still held back when
     // Return presses Play Again.
@@ -318,7 +319,7 @@ TEST_F(Form1Keyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnTheFirst
     send(QEvent::KeyRelease, Qt::Key_Down, 1060);
     send(QEvent::KeyPress, Qt::Key_Return, 1065, false, "\r");
     send(QEvent::KeyRelease, Qt::Key_Return, 1120, false, "\r");
-    EXPECT_FALSE(shown.form->session().GameOver);
+    EXPECT_FALSE(shown.form->session().gameOver);
     QTest::qWait(3 * KeyUpFilter::kRepeatWaitMs);
     EXPECT_EQ(shown.focused(), shown.square(0));
 }

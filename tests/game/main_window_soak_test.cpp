@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "fixed_draws.h"
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "platform/random_source.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,9 +79,9 @@ int gamesToPlay()
 // A player with a habit for each word, drawn from its own seed.
 class Player {
 public:
-    Player(Form1& form, std::uint64_t seed) : form_(form), choose_(seed)
+    Player(MainWindow& form, std::uint64_t seed) : form_(form), choose_(seed)
     {
-        QObject::connect(&form, &Form1::beeped, [this] { ++beeps; });
+        QObject::connect(&form, &MainWindow::beeped, [this] { ++beeps; });
     }
 
     // Plays one game from its first word to the Play Again button, answering the name
@@ -89,7 +89,7 @@ public:
     void playGame()
     {
         int words = 0;
-        while (!form_.session().GameOver) {
+        while (!form_.session().gameOver) {
             playWord();
             ++words;
             ASSERT_LE(words, 6) << "a game of more than six words";
@@ -102,9 +102,9 @@ public:
         ASSERT_TRUE(form_.isEnabled()) << "the main window stayed disabled after the game";
         if (pick(4) == 0)
             changeOption();
-        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(w().playAgainButton, Qt::LeftButton);
         settle();
-        ASSERT_FALSE(form_.session().GameOver);
+        ASSERT_FALSE(form_.session().gameOver);
     }
 
     int games = 0, bonusGames = 0, names = 0, beeps = 0, freeLooks = 0, optionChanges = 0;
@@ -113,27 +113,27 @@ private:
     void playWord()
     {
         const GameSession& s = form_.session();
-        const int wordBefore = s.WordNumber;
+        const int wordBefore = wordNumber(s);
         switch (pick(6)) {
         case 0:  // straight in, no peek
-            guess(s.HiddenWord);
+            guess(s.answer);
             break;
         case 1:  // a few peeks, then the word
             for (int n = 1 + pick(4); n > 0; --n)
                 peek(pick(25));
-            if (!s.NextWordPending && !s.GameOver)
-                guess(s.HiddenWord);
+            if (!s.wordJudged && !s.gameOver)
+                guess(s.answer);
             break;
         case 2:  // every letter uncovered: the fifth peek judges the word
             for (int square : lettersOfTheWord())
-                if (!s.NextWordPending && !s.GameOver)
+                if (!s.wordJudged && !s.gameOver)
                     peek(square);
             break;
         case 3: {  // all peeks spent, a beep, the free look, one more peek, a wrong word
             const std::vector<int> empty = emptySquares();
-            for (int n = 0; n <= s.TriesAllowed; ++n)
+            for (int n = 0; n <= triesAllowed(book_.playLevel); ++n)
                 peek(empty[n % empty.size()]);
-            QPushButton* freeLook = button("Command3");
+            QPushButton* freeLook = w().freeLookButton;
             if (freeLook->isVisible() && freeLook->isEnabled()) {
                 QTest::mouseClick(freeLook, Qt::LeftButton);
                 ++freeLooks;
@@ -144,15 +144,15 @@ private:
             break;
         }
         case 4:  // too short first, then right
-            guess(s.HiddenWord.substr(0, 3));
-            guess(s.HiddenWord);
+            guess(s.answer.substr(0, 3));
+            guess(s.answer);
             break;
         default:  // wrong
             guess("ZZZZZ");
             break;
         }
-        ASSERT_TRUE(s.NextWordPending || s.GameOver) << "the word was not judged";
-        if (s.GameOver)
+        ASSERT_TRUE(s.wordJudged || s.gameOver) << "the word was not judged";
+        if (s.gameOver)
             return;
         if (pick(5) == 0)
             changeOption();
@@ -161,7 +161,7 @@ private:
             // Enter, on the judged word left in the box or on five new letters; after a wrong
             // word the box holds "* * * * *", and Enter there only shows the length hint.
             const bool fiveInTheBox =
-                form_.findChild<QLineEdit*>("Answer")->text().size() == 5 && pick(2) == 0;
+                form_.widgets().answerBox->text().size() == 5 && pick(2) == 0;
             if (!fiveInTheBox)
                 guess("ZZZ");
             guess(fiveInTheBox ? "" : "NEXTW");
@@ -169,7 +169,7 @@ private:
             QTest::mouseClick(square(pick(25)), Qt::LeftButton);
             settle();
         }
-        ASSERT_EQ(s.WordNumber, wordBefore + 1);
+        ASSERT_EQ(wordNumber(s), wordBefore + 1);
     }
 
     void peek(int i)
@@ -180,7 +180,7 @@ private:
 
     void guess(const std::string& word)
     {
-        QLineEdit* answer = form_.findChild<QLineEdit*>("Answer");
+        QLineEdit* answer = form_.widgets().answerBox;
         answer->setFocus();
         if (!word.empty()) {
             answer->selectAll();
@@ -195,10 +195,10 @@ private:
     {
         QWidget* dialog = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "HiScoreForm" && window->isVisible())
+            if (window->objectName() == "highScoreDialog" && window->isVisible())
                 dialog = window;
         ASSERT_NE(dialog, nullptr) << "the main window is disabled but no name dialog is shown";
-        auto* name = dialog->findChild<QLineEdit*>("Text1");
+        auto* name = dialog->findChild<QLineEdit*>("nameBox");
         // The box still holds the name entered last time: type over it.
         name->selectAll();
         QTest::keyClicks(name, QString("P %1").arg(games));
@@ -209,10 +209,11 @@ private:
 
     void changeOption()
     {
-        static const char* const items[] = {"EasyWords", "AllWords", "EasyPlay", "MediumPlay",
-                                            "HardPlay"};
-        QAction* item = form_.findChild<QAction*>(items[pick(5)]);
-        ASSERT_TRUE(form_.findChild<QMenu*>("Options")->menuAction()->isEnabled());
+        const BoardWidgets& w = form_.widgets();
+        QAction* const items[] = {w.easyWordsItem, w.allWordsItem, w.easyPlayItem,
+                                  w.mediumPlayItem, w.hardPlayItem};
+        QAction* item = items[pick(5)];
+        ASSERT_TRUE(w.optionsMenu->menuAction()->isEnabled());
         item->trigger();
         settle();
         ++optionChanges;
@@ -222,7 +223,7 @@ private:
     {
         std::vector<int> squares;
         for (int i = 0; i < 25; ++i)
-            if (!form_.session().Cells[i].empty())
+            if (form_.session().letters[i] != 0)
                 squares.push_back(i);
         return squares;
     }
@@ -230,33 +231,33 @@ private:
     {
         std::vector<int> squares;
         for (int i = 0; i < 25; ++i)
-            if (form_.session().Cells[i].empty())
+            if (form_.session().letters[i] == 0)
                 squares.push_back(i);
         return squares;
     }
 
-    QLineEdit* square(int i) const { return form_.findChild<QLineEdit*>(QString("Text(%1)").arg(i)); }
-    QPushButton* button(const char* name) const { return form_.findChild<QPushButton*>(name); }
+    QLineEdit* square(int i) const { return form_.widgets().squares[i]; }
+    const BoardWidgets& w() const { return form_.widgets(); }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(choose_); }
 
     // Lets the window paint what changed, as the event loop would between two events.
     static void settle() { QApplication::processEvents(); }
 
-    Form1& form_;
+    MainWindow& form_;
     std::mt19937 choose_;
 };
 
 } // namespace
 
-TEST(Form1Soak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
+TEST(MainWindowSoak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
 {
     passOn = qInstallMessageHandler(quietHandler);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScoreBook book;
     SeededDraws draws(20240611);
-    Form1 form(book, draws, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
-    form.Load();
+    MainWindow form(book, draws, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
+    form.start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     Player player(form, 7);
 
@@ -269,7 +270,7 @@ TEST(Form1Soak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
             return;
         // Emptying the table now and then lets later games earn a place again.
         if (game % 25 == 0)
-            book.HiScores.fill(0);
+            fillHighScores(book, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const std::size_t heap = heapInUse();
         if (game == warmUp) {

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,7 +16,8 @@
 #include <QToolTip>
 
 #include "fixed_draws.h"
-#include "game/form1.h"
+#include "game/main_window.h"
+#include "shown_main_window.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ QColor face(QWidget* w)
     return w->palette().color(QPalette::Base);
 }
 
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<Form1>(book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
+        form = std::make_unique<MainWindow>(book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
         random.push({0.0, 0.0, 0.0});  // the first word: APPLE in row 1
-        form->Load();
+        form->start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     void TearDown() override
@@ -40,17 +41,10 @@ protected:
         form.reset();
     }
 
-    template <typename T = QLineEdit>
-    T* control(const QString& name) const
-    {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QLineEdit* square(int i) const { return control(QString("Text(%1)").arg(i)); }
-    QLineEdit* tryBox(int i) const { return control(QString("Try(%1)").arg(i)); }
-    QLineEdit* answer() const { return control("Answer"); }
-    QAction* item(const char* name) const { return form->findChild<QAction*>(name); }
+    const BoardWidgets& w() const { return form->widgets(); }
+    QLineEdit* square(int i) const { return w().squares[i]; }
+    QLineEdit* tryBox(int i) const { return w().tryMarks[i]; }
+    QLineEdit* answer() const { return w().answerBox; }
 
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void typeAnswer(const char* text)
@@ -63,30 +57,31 @@ protected:
     QTemporaryDir dir;
     ScoreBook book;
     FixedDraws random;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
 
-TEST_F(Form1Test, ShowsTheDesignedWindowAfterStartUp)
+TEST_F(MainWindowTest, ShowsTheDesignedWindowAfterStartUp)
 {
     EXPECT_EQ(form->windowTitle(), "Lexipeek");
     EXPECT_EQ(form->centralWidget()->size(), QSize(316, 294));
     EXPECT_EQ(form->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 128));
 
-    struct Placed { const char* name; QRect pixels; };
+    struct Placed { const char* name; QWidget* control; QRect pixels; };
     const Placed placed[] = {
-        {"Text(0)", {96, 48, 25, 27}},    {"Text(24)", {192, 144, 25, 27}},
-        {"Try(0)", {8, 8, 17, 19}},       {"Try(9)", {152, 8, 17, 19}},
-        {"WhichWord(0)", {295, 8, 13, 16}}, {"WhichWord(5)", {232, 8, 13, 16}},
-        {"Command3", {187, 8, 27, 23}},   {"Answer", {72, 221, 169, 27}},
-        {"ScoreWord", {9, 48, 57, 137}},  {"ScoreVal", {57, 47, 33, 137}},
-        {"HiPlayer", {224, 48, 81, 137}}, {"HiScore", {280, 49, 27, 137}},
-        {"BonusSign", {113, 198, 86, 19}}, {"BonusInfo", {75, 178, 164, 14}},
-        {"Command1", {48, 264, 97, 25}},  {"Command2", {168, 264, 97, 25}},
+        {"square 0", square(0), {96, 48, 25, 27}},        {"square 24", square(24), {192, 144, 25, 27}},
+        {"try mark 0", tryBox(0), {8, 8, 17, 19}},        {"try mark 9", tryBox(9), {152, 8, 17, 19}},
+        {"word mark 0", w().wordMarks[0], {295, 8, 13, 16}}, {"word mark 5", w().wordMarks[5], {232, 8, 13, 16}},
+        {"free look", w().freeLookButton, {187, 8, 27, 23}},  {"answer box", answer(), {72, 221, 169, 27}},
+        {"game words", w().gameWords, {9, 48, 57, 137}},    {"game points", w().gamePoints, {57, 47, 33, 137}},
+        {"high-score names", w().highScoreNames, {224, 48, 81, 137}},
+        {"high-score points", w().highScorePoints, {280, 49, 27, 137}},
+        {"bonus sign", w().bonusSign, {113, 198, 86, 19}},  {"hint line", w().hintLine, {75, 178, 164, 14}},
+        {"Play Again", w().playAgainButton, {48, 264, 97, 25}}, {"Exit", w().exitButton, {168, 264, 97, 25}},
     };
     for (const Placed& p : placed)
-        EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.pixels) << p.name;
+        EXPECT_EQ(p.control->geometry(), p.pixels) << p.name;
 
     for (int i = 0; i < 25; ++i) {
         EXPECT_TRUE(square(i)->isReadOnly());
@@ -99,37 +94,37 @@ TEST_F(Form1Test, ShowsTheDesignedWindowAfterStartUp)
         EXPECT_FALSE(tryBox(i)->isEnabled());
         EXPECT_EQ(face(tryBox(i)), QColor(128, 0, 128));
     }
-    EXPECT_TRUE(control("WhichWord(4)")->isVisible());
-    EXPECT_FALSE(control("WhichWord(5)")->isVisible());
+    EXPECT_TRUE(w().wordMarks[4]->isVisible());
+    EXPECT_FALSE(w().wordMarks[5]->isVisible());
     EXPECT_EQ(answer()->text(), "");
     EXPECT_FALSE(answer()->isReadOnly());
     EXPECT_EQ(face(answer()), QColor(0, 192, 192));
-    EXPECT_FALSE(control("BonusSign")->isVisible());
-    EXPECT_EQ(control("BonusSign")->text(), "BONUS WORD!");
-    EXPECT_FALSE(control<QPushButton>("Command1")->isVisible());
-    EXPECT_FALSE(control<QPushButton>("Command2")->isVisible());
-    EXPECT_TRUE(control<QPushButton>("Command3")->isVisible());
-    EXPECT_FALSE(control<QPushButton>("Command3")->isEnabled());
-    EXPECT_EQ(control<QPushButton>("Command1")->text(), "&Play Again");
-    EXPECT_EQ(control<QPushButton>("Command2")->text(), "E&xit");
-    EXPECT_EQ(control<QPushButton>("Command3")->text(), "free look");
-    for (const char* name : {"WhichWord(0)", "ScoreWord", "HiScore"})
-        EXPECT_EQ(control<QWidget>(name)->cursor().shape(), Qt::ArrowCursor) << name;
-    EXPECT_EQ(control<QPlainTextEdit>("ScoreWord")->viewport()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(control<QPlainTextEdit>("HiPlayer")->toPlainText(), "");
+    EXPECT_FALSE(w().bonusSign->isVisible());
+    EXPECT_EQ(w().bonusSign->text(), "BONUS WORD!");
+    EXPECT_FALSE(w().playAgainButton->isVisible());
+    EXPECT_FALSE(w().exitButton->isVisible());
+    EXPECT_TRUE(w().freeLookButton->isVisible());
+    EXPECT_FALSE(w().freeLookButton->isEnabled());
+    EXPECT_EQ(w().playAgainButton->text(), "&Play Again");
+    EXPECT_EQ(w().exitButton->text(), "E&xit");
+    EXPECT_EQ(w().freeLookButton->text(), "free look");
+    for (QWidget* control : {static_cast<QWidget*>(w().wordMarks[0]), static_cast<QWidget*>(w().gameWords),
+                             static_cast<QWidget*>(w().highScorePoints)})
+        EXPECT_EQ(control->cursor().shape(), Qt::ArrowCursor) << control->objectName().toStdString();
+    EXPECT_EQ(w().highScoreNames->text(), "");
 
-    // A higher square lies in front of a lower one; ScoreWord over ScoreVal, HiScore over HiPlayer.
+    // A later square lies in front of an earlier one; the words over their points, the
+    // high-score points over the names.
     const QObjectList& stack = form->centralWidget()->children();
-    auto depth = [&](const char* name) { return stack.indexOf(control<QWidget>(name)); };
-    EXPECT_LT(depth("Text(12)"), depth("Text(13)"));
-    EXPECT_LT(depth("ScoreVal"), depth("ScoreWord"));
-    EXPECT_LT(depth("HiPlayer"), depth("HiScore"));
+    auto depth = [&](QWidget* control) { return stack.indexOf(control); };
+    EXPECT_LT(depth(square(12)), depth(square(13)));
+    EXPECT_LT(depth(w().gamePoints), depth(w().gameWords));
+    EXPECT_LT(depth(w().highScoreNames), depth(w().highScorePoints));
 
-    EXPECT_EQ(form->session().TriesAllowed, 10);
-    EXPECT_EQ(form->session().HiddenWord, "APPLE");
+    EXPECT_EQ(form->session().answer, "APPLE");
 }
 
-TEST_F(Form1Test, MenusCarryTheirCaptionsAndCheckMarks)
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndCheckMarks)
 {
     const QList<QAction*> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
@@ -143,16 +138,16 @@ TEST_F(Form1Test, MenusCarryTheirCaptionsAndCheckMarks)
     for (QAction* a : menus[1]->menu()->actions())
         help << a->text();
     EXPECT_EQ(help, QStringList({"How to &Play", "&About Lexipeek"}));
-    EXPECT_TRUE(item("EasyWords")->isChecked());
-    EXPECT_FALSE(item("AllWords")->isChecked());
-    EXPECT_TRUE(item("EasyPlay")->isChecked());
-    EXPECT_FALSE(item("MediumPlay")->isChecked());
-    EXPECT_FALSE(item("HardPlay")->isChecked());
+    EXPECT_TRUE(w().easyWordsItem->isChecked());
+    EXPECT_FALSE(w().allWordsItem->isChecked());
+    EXPECT_TRUE(w().easyPlayItem->isChecked());
+    EXPECT_FALSE(w().mediumPlayItem->isChecked());
+    EXPECT_FALSE(w().hardPlayItem->isChecked());
     for (QAction* a : menus[0]->menu()->actions())
         EXPECT_TRUE(a->shortcut().isEmpty());
 }
 
-TEST_F(Form1Test, AClickPeeksAndTypedLettersArriveAsCapitals)
+TEST_F(MainWindowTest, AClickPeeksAndTypedLettersArriveAsCapitals)
 {
     click(square(3));
     EXPECT_EQ(square(3)->text(), "L");
@@ -169,39 +164,39 @@ TEST_F(Form1Test, AClickPeeksAndTypedLettersArriveAsCapitals)
     pressEnter();
     EXPECT_EQ(face(answer()), QColor(0, 255, 255));
     EXPECT_EQ(square(0)->text(), "A");
-    EXPECT_EQ(control<QPlainTextEdit>("ScoreWord")->toPlainText(), "APPLE\n");
+    EXPECT_EQ(w().gameWords->text(), "APPLE\n");
     // 100 + 8 * 50 + 4 * 100
-    EXPECT_EQ(control<QPlainTextEdit>("ScoreVal")->toPlainText(), "900\n");
+    EXPECT_EQ(w().gamePoints->text(), "900\n");
     EXPECT_TRUE(form->menuBar()->actions()[0]->isEnabled());
 }
 
-TEST_F(Form1Test, EnterWithTheWrongLengthShowsTheHint)
+TEST_F(MainWindowTest, EnterWithTheWrongLengthShowsTheHint)
 {
     typeAnswer("appl");
     pressEnter();
-    EXPECT_EQ(control<QLabel>("BonusInfo")->text(), "All words are  5 letters");
+    EXPECT_EQ(w().hintLine->text(), "All words are  5 letters");
     QTest::keyClick(answer(), Qt::Key_Backspace);
     EXPECT_EQ(answer()->text(), "APP");
-    EXPECT_EQ(control<QLabel>("BonusInfo")->text(), "");
+    EXPECT_EQ(w().hintLine->text(), "");
 }
 
-TEST_F(Form1Test, NoTryLeftBeeps)
+TEST_F(MainWindowTest, NoTryLeftBeeps)
 {
-    QSignalSpy beeps(form.get(), &Form1::beeped);
+    QSignalSpy beeps(form.get(), &MainWindow::beeped);
     for (int i = 0; i < 10; ++i)
         click(square(20));
-    EXPECT_TRUE(control<QPushButton>("Command3")->isEnabled());
+    EXPECT_TRUE(w().freeLookButton->isEnabled());
     EXPECT_EQ(beeps.count(), 0);
     click(square(0));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(square(0)->text(), "");
 }
 
-TEST_F(Form1Test, TheFreeLookShowsUseWhileFocusedAndGivesATryBack)
+TEST_F(MainWindowTest, TheFreeLookShowsUseWhileFocusedAndGivesATryBack)
 {
     for (int i = 0; i < 10; ++i)
         click(square(20));
-    auto* freeLook = control<QPushButton>("Command3");
+    auto* freeLook = w().freeLookButton;
     freeLook->setFocus();
     EXPECT_EQ(freeLook->text(), "USE");
     click(freeLook);
@@ -211,9 +206,9 @@ TEST_F(Form1Test, TheFreeLookShowsUseWhileFocusedAndGivesATryBack)
     EXPECT_EQ(freeLook->text(), "free look");
 }
 
-TEST_F(Form1Test, AWholeGameEndsAndEnterPlaysAgain)
+TEST_F(MainWindowTest, AWholeGameEndsAndEnterPlaysAgain)
 {
-    book.HiScores.fill(9000);  // no place in the table: no name to ask for
+    fillHighScores(book, 9000);  // no place in the table: no name to ask for
     for (int n = 0; n < 5; ++n) {
         random.push({0.0, 0.0, 0.0});
         typeAnswer(n == 4 ? "WRONG" : "APPLE");
@@ -223,10 +218,10 @@ TEST_F(Form1Test, AWholeGameEndsAndEnterPlaysAgain)
     }
     EXPECT_EQ(answer()->text(), "* * * * *");
     EXPECT_TRUE(answer()->isReadOnly());
-    auto* playAgain = control<QPushButton>("Command1");
+    auto* playAgain = w().playAgainButton;
     EXPECT_TRUE(playAgain->isVisible());
-    EXPECT_TRUE(control<QPushButton>("Command2")->isVisible());
-    EXPECT_EQ(control<QPlainTextEdit>("ScoreVal")->toPlainText(),
+    EXPECT_TRUE(w().exitButton->isVisible());
+    EXPECT_EQ(w().gamePoints->text(),
               "1100\n1100\n1100\n1100\n0\n-------\n4400\n");
 
     // Play Again is the default button: Enter on a square presses it.
@@ -234,13 +229,13 @@ TEST_F(Form1Test, AWholeGameEndsAndEnterPlaysAgain)
     square(7)->setFocus();
     pressEnter();
     EXPECT_FALSE(playAgain->isVisible());
-    EXPECT_EQ(control<QPlainTextEdit>("ScoreVal")->toPlainText(), "");
+    EXPECT_EQ(w().gamePoints->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), square(0));
-    EXPECT_FALSE(form->session().GameOver);
-    EXPECT_EQ(form->session().TriesUsed, 0);  // the Enter did not also peek
+    EXPECT_FALSE(form->session().gameOver);
+    EXPECT_EQ(form->session().triesUsed, 0);  // the Enter did not also peek
 }
 
-TEST_F(Form1Test, PastedTextIsNotFilteredAndJudgedExactly)
+TEST_F(MainWindowTest, PastedTextIsNotFilteredAndJudgedExactly)
 {
     QApplication::clipboard()->setText("apple");
     answer()->setFocus();
@@ -248,12 +243,12 @@ TEST_F(Form1Test, PastedTextIsNotFilteredAndJudgedExactly)
     EXPECT_EQ(answer()->text(), "apple");
     pressEnter();
     EXPECT_EQ(answer()->text(), "* * * * *");
-    EXPECT_EQ(control<QPlainTextEdit>("ScoreVal")->toPlainText(), "0\n");
+    EXPECT_EQ(w().gamePoints->text(), "0\n");
 }
 
-TEST_F(Form1Test, ExitClosesTheWindowAndShutsDown)
+TEST_F(MainWindowTest, ExitClosesTheWindowAndShutsDown)
 {
-    QSignalSpy shutDown(form.get(), &Form1::shutDown);
+    QSignalSpy shutDown(form.get(), &MainWindow::shutDown);
     form->close();
     EXPECT_EQ(shutDown.count(), 1);
     EXPECT_FALSE(form->isVisible());
@@ -275,7 +270,7 @@ struct LastKey {
 
 void PrintTo(const LastKey& k, std::ostream* os) { *os << k.name; }
 
-class TheKeyThatEndsTheGame : public Form1Test, public ::testing::WithParamInterface<LastKey> {
+class TheKeyThatEndsTheGame : public MainWindowTest, public ::testing::WithParamInterface<LastKey> {
 protected:
     void press(const LastKey& k)
     {
@@ -294,7 +289,7 @@ TEST_P(TheKeyThatEndsTheGame, LeavesTheGameOverStateForTheNextEnter)
 {
     const LastKey k = GetParam();
     if (!k.earnsAPlace)
-        book.HiScores.fill(9000);
+        fillHighScores(book, 9000);
     // A wrong first word, so that the fifth is the last; every word is APPLE, in row 1.
     for (int n = 0; n < 4; ++n) {
         random.push({0.0, 0.0, 0.0});
@@ -305,7 +300,7 @@ TEST_P(TheKeyThatEndsTheGame, LeavesTheGameOverStateForTheNextEnter)
         else
             pressEnter();  // the five letters in the box lay out the next word
     }
-    ASSERT_EQ(form->session().WordNumber, 5);
+    ASSERT_EQ(wordNumber(form->session()), 5);
     if (k.where == Where::OnTheLastLetter) {
         for (int i = 0; i < 4; ++i)
             click(square(i));
@@ -315,30 +310,30 @@ TEST_P(TheKeyThatEndsTheGame, LeavesTheGameOverStateForTheNextEnter)
     }
     press(k);
 
-    EXPECT_TRUE(form->session().GameOver) << k.name;
-    EXPECT_TRUE(control<QPushButton>("Command1")->isVisible()) << k.name;
-    EXPECT_TRUE(control<QPlainTextEdit>("ScoreVal")->toPlainText().contains("-------\n"))
+    EXPECT_TRUE(form->session().gameOver) << k.name;
+    EXPECT_TRUE(w().playAgainButton->isVisible()) << k.name;
+    EXPECT_TRUE(w().gamePoints->text().contains("-------\n"))
         << k.name;
     QWidget* dialog = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HiScoreForm" && w->isVisible())
+        if (w->objectName() == "highScoreDialog" && w->isVisible())
             dialog = w;
     EXPECT_EQ(dialog != nullptr, k.earnsAPlace) << k.name;
     if (k.earnsAPlace && dialog != nullptr) {
-        auto* name = dialog->findChild<QLineEdit*>("Text1");
+        auto* name = dialog->findChild<QLineEdit*>("nameBox");
         QTest::keyClicks(name, "Pat");
         QTest::keyClick(name, Qt::Key_Return);
         ASSERT_TRUE(form->isEnabled());
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        EXPECT_TRUE(form->session().GameOver) << k.name;
+        EXPECT_TRUE(form->session().gameOver) << k.name;
     }
 
     random.push({0.0, 0.0, 0.0});
     pressEnter();
-    EXPECT_FALSE(form->session().GameOver) << k.name;
-    EXPECT_FALSE(control<QPushButton>("Command1")->isVisible()) << k.name;
-    EXPECT_EQ(form->session().TriesUsed, 0) << k.name;
+    EXPECT_FALSE(form->session().gameOver) << k.name;
+    EXPECT_FALSE(w().playAgainButton->isVisible()) << k.name;
+    EXPECT_EQ(form->session().triesUsed, 0) << k.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -362,15 +357,15 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(Form1Test, TheBoardsCornerStandsWhereItIsPlacedBelowTheMenuBar)
+TEST_F(MainWindowTest, TheBoardsCornerStandsWhereItIsPlacedBelowTheMenuBar)
 {
     EXPECT_EQ(form->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(162, 100));
 }
 
-TEST_F(Form1Test, ButtonFacesAreFlatInTheirColours)
+TEST_F(MainWindowTest, ButtonFacesAreFlatInTheirColours)
 {
     // Play Again and Exit show at game over; the free look's face shows while disabled too.
-    book.HiScores.fill(9000);
+    fillHighScores(book, 9000);
     for (int n = 0; n < 5; ++n) {
         typeAnswer("WRONG");
         pressEnter();
@@ -378,10 +373,11 @@ TEST_F(Form1Test, ButtonFacesAreFlatInTheirColours)
             click(square(24));
     }
     struct Face { const char* name; QColor colour; };
-    for (const Face& f : {Face{"Command1", QColor(192, 192, 192)},
-                          Face{"Command2", QColor(192, 192, 192)},
-                          Face{"Command3", QColor(0, 0, 255)}}) {
-        auto* button = control<QPushButton>(f.name);
+    for (const Face& f : {Face{"Play Again", QColor(192, 192, 192)},
+                          Face{"Exit", QColor(192, 192, 192)},
+                          Face{"free look", QColor(0, 0, 255)}}) {
+        QPushButton* button = f.name[0] == 'P' ? w().playAgainButton
+                              : f.name[0] == 'E' ? w().exitButton : w().freeLookButton;
         button->show();  // the free look is hidden after a game; its face is what counts here
         const QImage image = button->grab().toImage();
         // Just inside the bevel, away from the caption: the corners of the face.
@@ -391,7 +387,7 @@ TEST_F(Form1Test, ButtonFacesAreFlatInTheirColours)
     }
 }
 
-TEST_F(Form1Test, TheFocusedSquareIsFramedAndKeepsItsFace)
+TEST_F(MainWindowTest, TheFocusedSquareIsFramedAndKeepsItsFace)
 {
     square(12)->setFocus();
     const QImage focused = square(12)->grab().toImage();
@@ -408,24 +404,26 @@ TEST_F(Form1Test, TheFocusedSquareIsFramedAndKeepsItsFace)
     }
 }
 
-TEST_F(Form1Test, TheIndicatorsAndTheFreeLookExplainThemselves)
+TEST_F(MainWindowTest, TheIndicatorsAndTheFreeLookExplainThemselves)
 {
-    for (const char* name : {"Try(0)", "Try(9)", "WhichWord(0)", "WhichWord(5)", "Command3"})
-        EXPECT_FALSE(control<QWidget>(name)->toolTip().isEmpty()) << name;
-    EXPECT_TRUE(control<QWidget>("Try(3)")->toolTip().contains("peek", Qt::CaseInsensitive));
-    EXPECT_TRUE(control<QWidget>("WhichWord(2)")->toolTip().contains("word"));
-    EXPECT_TRUE(control<QWidget>("Command3")->toolTip().contains("free look"));
+    for (QWidget* control : {static_cast<QWidget*>(tryBox(0)), static_cast<QWidget*>(tryBox(9)),
+                             static_cast<QWidget*>(w().wordMarks[0]), static_cast<QWidget*>(w().wordMarks[5]),
+                             static_cast<QWidget*>(w().freeLookButton)})
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    EXPECT_TRUE(w().tryMarks[3]->toolTip().contains("peek", Qt::CaseInsensitive));
+    EXPECT_TRUE(w().wordMarks[2]->toolTip().contains("word"));
+    EXPECT_TRUE(w().freeLookButton->toolTip().contains("free look"));
 
     // The tip shows over a disabled try box as over the enabled button.
-    auto* tryBox = control<QWidget>("Try(2)");
-    QHelpEvent tip(QEvent::ToolTip, QPoint(4, 4), tryBox->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(tryBox, &tip);
+    QLineEdit* mark = tryBox(2);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(4, 4), mark->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(mark, &tip);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), tryBox->toolTip());
+    EXPECT_EQ(QToolTip::text(), mark->toolTip());
     QToolTip::hideText();
 }
 
-TEST_F(Form1Test, F1OpensHowToPlayAndCtrlQEndsTheGame)
+TEST_F(MainWindowTest, F1OpensHowToPlayAndCtrlQEndsTheGame)
 {
     square(12)->setFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F1);
@@ -434,14 +432,14 @@ TEST_F(Form1Test, F1OpensHowToPlayAndCtrlQEndsTheGame)
         if (w->objectName() == "HelpForm" && w->isVisible())
             help = w;
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(form->session().TriesUsed, 0);
+    EXPECT_EQ(form->session().triesUsed, 0);
     help->close();
 
-    QSignalSpy shutDown(form.get(), &Form1::shutDown);
+    QSignalSpy shutDown(form.get(), &MainWindow::shutDown);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     square(7)->setFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(shutDown.count(), 1);
-    EXPECT_EQ(form->session().TriesUsed, 0);
+    EXPECT_EQ(form->session().triesUsed, 0);
 }

@@ -11,29 +11,34 @@
 #include <memory>
 
 #include "fixed_draws.h"
-#include "game/form1.h"
+#include "game/main_window.h"
 
-class ShownForm1 {
+// Fills the high-score table with a score no game reaches, so that no total earns a place.
+inline void fillHighScores(ScoreBook& book, std::int16_t points)
+{
+    for (HighScore& place : book.highScores)
+        place = {"Best", points};
+}
+
+class ShownMainWindow {
 public:
-    ShownForm1()
-        : form(std::make_unique<Form1>(book, random,
+    ShownMainWindow()
+        : form(std::make_unique<MainWindow>(book, random,
                                        std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"))
     {
-        form->Load();
+        form->start();
         active = QTest::qWaitForWindowActive(form.get());
     }
-    ~ShownForm1() { form->close(); }
+    ~ShownMainWindow() { form->close(); }
 
-    template <typename T = QWidget>
-    T* control(const QString& name) const { return form->findChild<T*>(name); }
-    QLineEdit* square(int i) const { return control<QLineEdit>(QString("Text(%1)").arg(i)); }
-    QLineEdit* answer() const { return control<QLineEdit>("Answer"); }
-    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    const BoardWidgets& w() const { return form->widgets(); }
+    QLineEdit* square(int i) const { return w().squares[i]; }
+    QLineEdit* answer() const { return w().answerBox; }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     QTemporaryDir dir;
     ScoreBook book;
     FixedDraws random;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     bool active = false;
 };

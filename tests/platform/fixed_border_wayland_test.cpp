@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "fixed_draws.h"
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "scores/score_book.h"
 
 void PrintTo(QSize size, std::ostream* out)
@@ -21,12 +21,12 @@ void PrintTo(QSize size, std::ostream* out)
 
 namespace {
 
-class Form1OnWayland : public ::testing::Test {
+class MainWindowOnWayland : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), "wayland");
-        form.Load();
+        form.start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         normal = form.size();
     }
@@ -40,33 +40,33 @@ protected:
     QTemporaryDir dir;
     ScoreBook book;
     FixedDraws random;
-    Form1 form{book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"};
+    MainWindow form{book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"};
     QSize normal;
 };
 
-TEST_F(Form1OnWayland, TakesItsNormalSizeBackAfterAResize)
+TEST_F(MainWindowOnWayland, TakesItsNormalSizeBackAfterAResize)
 {
     form.resize(normal + QSize(300, 200));
     // The larger size reaches the window first; then it goes back.
     EXPECT_TRUE(sizeBecomes(normal)) << ::testing::PrintToString(form.size());
     QTest::qWait(200);
     EXPECT_EQ(form.size(), normal);
-    EXPECT_EQ(form.session().LayoutState, 0);
+    EXPECT_EQ(form.layoutInForce(), WindowState::Normal);
 }
 
-TEST_F(Form1OnWayland, MaximizesToTheEnlargedLayoutAndRestores)
+TEST_F(MainWindowOnWayland, MaximizesToTheEnlargedLayoutAndRestores)
 {
     form.showMaximized();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return form.isMaximized() && form.width() > normal.width(); }, 5000))
         << ::testing::PrintToString(form.size());
     EXPECT_GT(form.height(), normal.height());
-    EXPECT_EQ(form.session().LayoutState, 2);
+    EXPECT_EQ(form.layoutInForce(), WindowState::Maximized);
 
     form.showNormal();
     EXPECT_TRUE(sizeBecomes(normal)) << ::testing::PrintToString(form.size());
     EXPECT_FALSE(form.isMaximized());
-    EXPECT_EQ(form.session().LayoutState, 0);
+    EXPECT_EQ(form.layoutInForce(), WindowState::Normal);
 }
 
 } // namespace

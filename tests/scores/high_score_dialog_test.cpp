@@ -5,15 +5,14 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
-#include "game/form1.h"
-#include "platform/random_source.h"
-#include "scores/hi_score_form.h"
+#include "game/main_window.h"
+#include "fixed_draws.h"
+#include "scores/high_score_dialog.h"
 #include "scores/settings_file.h"
 #include "scores_fixtures.h"
 
@@ -33,34 +32,30 @@ void type(QWidget* widget, const QString& text)
     }
 }
 
-// A dialog over a book whose game just ended with 750 points, saving into the test's folder.
+// A dialog over a book, asked for a game of 750 points, saving into the test's folder.
 class NameDialog : public ConfigFolder {
 protected:
     void SetUp() override
     {
         ConfigFolder::SetUp();
-        book.GameScore = 750;
-        form = new HiScoreForm(book, view, file());
-        text1 = form->findChild<QLineEdit*>("Text1");
-        ASSERT_NE(text1, nullptr);
+        form = new HighScoreDialog(book, file());
+        nameBox = form->nameBox();
     }
     void TearDown() override
     {
         delete form.data();
         ConfigFolder::TearDown();
     }
-    void showDialog()
+    void showDialog(std::int16_t total = 750)
     {
-        form->show();
-        form->activateWindow();
+        form->ask(total);
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     ScoreBook book;
-    BoardView view;
-    QPointer<HiScoreForm> form;
-    QLineEdit* text1 = nullptr;
+    QPointer<HighScoreDialog> form;
+    QLineEdit* nameBox = nullptr;
 };
 
 } // namespace
@@ -77,123 +72,128 @@ TEST_F(NameDialog, LooksAsDesigned)
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->palette().color(QPalette::Window), rgb(128, 128, 255));
 
-    auto* label1 = form->findChild<QLabel*>("Label1");
-    ASSERT_NE(label1, nullptr);
-    EXPECT_EQ(label1->text(), "Congratulations!" + QString(31, ' ')
+    QLabel* message = form->message();
+    EXPECT_EQ(message->text(), "Congratulations!" + QString(31, ' ')
                                   + "You have earned a new high score!  "
                                     "Enter your name or initials below:");
-    EXPECT_TRUE(label1->wordWrap());
-    EXPECT_EQ(label1->geometry(), QRect(16, 8, 185, 41));
-    EXPECT_LE(label1->heightForWidth(label1->width()), label1->height());  // all of it shows
-    EXPECT_EQ(label1->palette().color(QPalette::Window), rgb(255, 224, 192));
-    EXPECT_EQ(label1->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(message->wordWrap());
+    EXPECT_EQ(message->geometry(), QRect(16, 8, 185, 41));
+    EXPECT_LE(message->heightForWidth(message->width()), message->height());  // all of it shows
+    EXPECT_EQ(message->palette().color(QPalette::Window), rgb(255, 224, 192));
+    EXPECT_EQ(message->focusPolicy(), Qt::NoFocus);
 
-    EXPECT_EQ(text1->geometry(), QRect(16, 56, 185, 33));
-    EXPECT_EQ(text1->palette().color(QPalette::Base), rgb(255, 255, 192));
-    EXPECT_TRUE(text1->text().isEmpty());
-    EXPECT_GE(text1->maxLength(), 1 << 30);
-    EXPECT_TRUE(text1->hasFocus());
+    EXPECT_EQ(nameBox->geometry(), QRect(16, 56, 185, 33));
+    EXPECT_EQ(nameBox->palette().color(QPalette::Base), rgb(255, 255, 192));
+    EXPECT_TRUE(nameBox->text().isEmpty());
+    EXPECT_GE(nameBox->maxLength(), 1 << 30);
+    EXPECT_TRUE(nameBox->hasFocus());
 }
 
 TEST_F(NameDialog, SpacesBecomeUnderscoresAndFieldBreakersNeverReachTheName)
 {
     showDialog();
-    type(text1, "\"Jo Ann, \"K\"");
-    EXPECT_EQ(text1->text(), "Jo_Ann_\"K\"");
+    type(nameBox, "\"Jo Ann, \"K\"");
+    EXPECT_EQ(nameBox->text(), "Jo_Ann_\"K\"");
 
     // A double quote that deleting would leave first goes too.
-    text1->setText("A\"B");
-    text1->home(false);
-    QTest::keyClick(text1, Qt::Key_Delete);
-    EXPECT_EQ(text1->text(), "B");
+    nameBox->setText("A\"B");
+    nameBox->home(false);
+    QTest::keyClick(nameBox, Qt::Key_Delete);
+    EXPECT_EQ(nameBox->text(), "B");
 
-    text1->clear();
+    nameBox->clear();
     QGuiApplication::clipboard()->setText("Zoë \"Z\", the\r\nbest");
-    text1->paste();
-    EXPECT_EQ(text1->text(), QString::fromUtf8("Zoë_\"Z\"_thebest"));
-    EXPECT_EQ(text1->cursorPosition(), text1->text().size());
+    nameBox->paste();
+    EXPECT_EQ(nameBox->text(), QString::fromUtf8("Zoë_\"Z\"_thebest"));
+    EXPECT_EQ(nameBox->cursorPosition(), nameBox->text().size());
 }
 
 TEST_F(NameDialog, EnterWithANameEntersItHidesTheDialogAndSaves)
 {
     showDialog();
-    QSignalSpy returned(form.data(), &HiScoreForm::mainWindowReturned);
-    type(text1, QString::fromUtf8("Zoë Å"));
-    QTest::keyClick(text1, Qt::Key_Return);
+    QSignalSpy returned(form.data(), &HighScoreDialog::finished);
+    type(nameBox, QString::fromUtf8("Zoë Å"));
+    QTest::keyClick(nameBox, Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(returned.count(), 1);
-    EXPECT_EQ(book.HiNames[0], "Zoë_Å");
-    EXPECT_EQ(book.HiScores[0], 750);
-    EXPECT_EQ(view.HiPlayer.text, "Zoë_Å\r\n");
+    EXPECT_EQ(book.highScores[0].name, "Zoë_Å");
+    EXPECT_EQ(book.highScores[0].points, 750);
 
     ScoreBook saved;
-    ASSERT_TRUE(ReadSettings(readFile(file()), saved));
-    EXPECT_EQ(saved.HiNames[0], "Zoë_Å");
-    EXPECT_EQ(saved.HiScores[0], 750);
+    ASSERT_TRUE(readSettings(readFile(file()), saved));
+    EXPECT_EQ(saved.highScores[0].name, "Zoë_Å");
+    EXPECT_EQ(saved.highScores[0].points, 750);
 
     // The next qualifying game finds the name still in the box; Enter takes it unchanged.
-    book.GameScore = 900;
-    showDialog();
-    EXPECT_EQ(text1->text(), QString::fromUtf8("Zoë_Å"));
-    QTest::keyClick(text1, Qt::Key_Enter);
-    EXPECT_EQ(book.HiScores[0], 900);
-    EXPECT_EQ(book.HiScores[1], 750);
-    EXPECT_EQ(text1->text(), QString::fromUtf8("Zoë_Å"));  // the Enter did not reach the box
+    showDialog(900);
+    EXPECT_EQ(nameBox->text(), QString::fromUtf8("Zoë_Å"));
+    QTest::keyClick(nameBox, Qt::Key_Enter);
+    EXPECT_EQ(book.highScores[0].points, 900);
+    EXPECT_EQ(book.highScores[1].points, 750);
+    EXPECT_EQ(nameBox->text(), QString::fromUtf8("Zoë_Å"));  // the Enter did not reach the box
 }
 
 TEST_F(NameDialog, EnterOnAnEmptyBoxGivesTheMainWindowBackAndHidesTheDialog)
 {
     showDialog();
-    QSignalSpy returned(form.data(), &HiScoreForm::mainWindowReturned);
-    QTest::keyClick(text1, Qt::Key_Return);
+    QSignalSpy returned(form.data(), &HighScoreDialog::finished);
+    QTest::keyClick(nameBox, Qt::Key_Return);
     EXPECT_EQ(returned.count(), 1);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(book.HiScores, ScoreBook{}.HiScores);
+    EXPECT_EQ(book.highScores[0].points, 0);
     EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(NameDialog, ClosingTheShownDialogCountsAsEnterAndForgetsTheName)
 {
     showDialog();
-    QSignalSpy returned(form.data(), &HiScoreForm::mainWindowReturned);
-    QTest::keyClicks(text1, "AL");
+    QSignalSpy returned(form.data(), &HighScoreDialog::finished);
+    QTest::keyClicks(nameBox, "AL");
     EXPECT_TRUE(form->close());
     flushDeletes();
     EXPECT_TRUE(form.isNull());  // the next NewHighScore makes a new one with an empty box
     EXPECT_EQ(returned.count(), 1);
-    EXPECT_EQ(book.HiNames[0], "AL");
-    EXPECT_EQ(book.HiScores[0], 750);
+    EXPECT_EQ(book.highScores[0].name, "AL");
+    EXPECT_EQ(book.highScores[0].points, 750);
     EXPECT_NE(readFile(file()).find("AL, 750 \r\n"), std::string::npos);
 }
 
 TEST_F(NameDialog, ClosingAHiddenDialogEntersNothing)
 {
     showDialog();
-    QTest::keyClicks(text1, "AL");
-    QTest::keyClick(text1, Qt::Key_Return);
-    book.GameScore = 500;  // the next game's total, which never got the dialog
-    QSignalSpy returned(form.data(), &HiScoreForm::mainWindowReturned);
+    QTest::keyClicks(nameBox, "AL");
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    QSignalSpy returned(form.data(), &HighScoreDialog::finished);
     form->close();
     flushDeletes();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(returned.count(), 0);
-    EXPECT_EQ(book.HiScores[1], 0);
+    EXPECT_EQ(book.highScores[1].points, 0);
 }
 
-// The main window's part: NewHighScore disables it, and Enter gives it back with the table.
-TEST_F(ConfigFolder, NewHighScoreDisablesTheMainWindowUntilTheNameIsEntered)
+// The main window's part: a total that earns a place disables it, and Enter gives it back
+// with the table.
+TEST_F(ConfigFolder, AnEarnedPlaceDisablesTheMainWindowUntilTheNameIsEntered)
 {
     ScoreBook book;
-    ClockRandom random;
-    Form1 form(book, random, file());
-    form.Load();
+    FixedDraws random;  // every word is APPLE, in row 1
+    MainWindow form(book, random, file());
+    form.start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    book.GameScore = 750;
-    form.NewHighScore();
+    // The first word guessed with no peek (1100 points), the other four wrongly.
+    QLineEdit* answer = form.widgets().answerBox;
+    for (int word = 1; word <= 5; ++word) {
+        if (word > 1)
+            QTest::mouseClick(form.widgets().squares[24], Qt::LeftButton);  // the next word
+        answer->setFocus();
+        QTest::keyClicks(answer, word == 1 ? "APPLE" : "WRONG");
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    ASSERT_TRUE(form.session().gameOver);
 
-    HiScoreForm* dialog = nullptr;
+    HighScoreDialog* dialog = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<HiScoreForm*>(window); d && d->isVisible())
+        if (auto* d = qobject_cast<HighScoreDialog*>(window); d && d->isVisible())
             dialog = d;
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -203,8 +203,8 @@ TEST_F(ConfigFolder, NewHighScoreDisablesTheMainWindowUntilTheNameIsEntered)
     EXPECT_EQ(QGuiApplication::modalWindow(), dialog->windowHandle());
     EXPECT_EQ(dialog->windowHandle()->transientParent(), form.windowHandle());
 
-    auto* text1 = dialog->findChild<QLineEdit*>("Text1");
-    ASSERT_TRUE(QTest::qWaitFor([text1] { return text1->hasFocus(); }));
+    QLineEdit* nameBox = dialog->nameBox();
+    ASSERT_TRUE(QTest::qWaitFor([nameBox] { return nameBox->hasFocus(); }));
     // A window manager activates the main window when it is clicked: the dialog takes the
     // activation straight back, and the name box the keys.
     QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
@@ -212,20 +212,20 @@ TEST_F(ConfigFolder, NewHighScoreDisablesTheMainWindowUntilTheNameIsEntered)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !focusMoves.isEmpty(); }));
     EXPECT_EQ(focusMoves.at(0).at(0).value<QWindow*>(), form.windowHandle());
     EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 1000));
-    EXPECT_TRUE(text1->hasFocus());
+    EXPECT_TRUE(nameBox->hasFocus());
     type(nullptr, "Ann B");
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     EXPECT_TRUE(form.isEnabled());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
-    EXPECT_EQ(form.findChild<QPlainTextEdit*>("HiPlayer")->toPlainText(), "Ann_B\n");
-    EXPECT_EQ(form.findChild<QPlainTextEdit*>("HiScore")->toPlainText(), " 750\n");
-    EXPECT_EQ(readFile(file()), "Lexipeek Initialization Data\r\n 1             1 \r\nAnn_B, 750 \r\n");
+    EXPECT_EQ(form.widgets().highScoreNames->text(), "Ann_B\n");
+    EXPECT_EQ(form.widgets().highScorePoints->text(), " 1100\n");
+    EXPECT_EQ(readFile(file()), "Lexipeek Initialization Data\r\n 1             1 \r\nAnn_B, 1100 \r\n");
 
     // Shutting down closes the hidden dialog, which enters nothing more.
-    QPointer<HiScoreForm> watched(dialog);
+    QPointer<HighScoreDialog> watched(dialog);
     form.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
-    EXPECT_EQ(book.HiScores[1], 0);
+    EXPECT_EQ(book.highScores[1].points, 0);
 }
