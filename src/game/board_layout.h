@@ -4,12 +4,7 @@
 
 #include <array>
 
-struct Geometry {
-    float Left = 0, Top = 0, Width = 0, Height = 0;
-    float FontSize = 0;  // points; 0 for a control whose font the layout never changes
-
-    friend bool operator==(const Geometry&, const Geometry&) = default;
-};
+#include "platform/geometry.h"
 
 struct BoardLayout {
     std::array<Geometry, 25> Text;

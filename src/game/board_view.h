@@ -6,10 +6,7 @@
 #include <cstdint>
 #include <string>
 
-struct Rgb {
-    std::uint8_t red = 0, green = 0, blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+#include "platform/rgb.h"
 
 namespace colours {
 inline constexpr Rgb Navy{0, 0, 128};            // the window

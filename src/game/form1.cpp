@@ -21,7 +21,7 @@
 #include "game/guess.h"
 #include "game/word_list.h"
 #include "help/about_panel.h"
-#include "help/help_form.h"
+#include "help/help_window.h"
 #include "platform/char_key_filter.h"
 #include "platform/default_button.h"
 #include "platform/fixed_border.h"
@@ -463,12 +463,12 @@ void Form1::NewHighScore()
 
 void Form1::PlayHelp()
 {
-    HelpForm::PlayHelp(helpForm_, book_);
+    HelpWindow::showHowToPlay(helpForm_);
 }
 
 void Form1::About()
 {
-    AboutPanel::About(aboutPanel_, book_.NL);
+    AboutPanel::showAbout(aboutPanel_);
 }
 
 void Form1::Beep()

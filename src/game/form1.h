@@ -19,7 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class HiScoreForm;
-class HelpForm;
+class HelpWindow;
 class AboutPanel;
 class QPlainTextEdit;
 class QResizeEvent;
@@ -103,7 +103,7 @@ private:
 
     KeyUpFilter* squareKeyUps_ = nullptr;  // the arrow keys released on the squares
     QPointer<HiScoreForm> hiScoreForm_;  // the name dialog, while it exists
-    QPointer<HelpForm> helpForm_;        // the help window, while it exists
+    QPointer<HelpWindow> helpForm_;      // the help window, while it exists
     QPointer<AboutPanel> aboutPanel_;    // the About panel, while it exists
     bool ignoreNextRelease_ = false;  // the release that ends a double click is no new click
 };

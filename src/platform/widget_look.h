@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <QRect>
 
-#include "game/board_layout.h"
-#include "game/board_view.h"
+#include "platform/geometry.h"
+#include "platform/rgb.h"
 
 class QWidget;
 

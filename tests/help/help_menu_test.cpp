@@ -11,7 +11,7 @@
 #include "game/fixed_draws.h"
 #include "game/form1.h"
 #include "help/about_panel.h"
-#include "help/help_form.h"
+#include "help/help_window.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ TEST(HelpMenu, OpensOneHelpWindowAndOnePanelBesideTheGameAndClosesThemWithIt)
     playHelp->trigger();
     about->trigger();
     about->trigger();
-    ASSERT_EQ(openWindows<HelpForm>().size(), 1u);
+    ASSERT_EQ(openWindows<HelpWindow>().size(), 1u);
     ASSERT_EQ(openWindows<AboutPanel>().size(), 1u);
-    EXPECT_FALSE(openWindows<HelpForm>()[0]->text().empty());
+    EXPECT_FALSE(openWindows<HelpWindow>()[0]->text().empty());
 
     // Neither blocks the game: a click on the grid still peeks.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -55,7 +55,7 @@ TEST(HelpMenu, OpensOneHelpWindowAndOnePanelBesideTheGameAndClosesThemWithIt)
 
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(openWindows<HelpForm>().empty());
+    EXPECT_TRUE(openWindows<HelpWindow>().empty());
     EXPECT_TRUE(openWindows<AboutPanel>().empty());
     form.reset();
 }
