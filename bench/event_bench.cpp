@@ -180,6 +180,6 @@ int main(int argc, char** argv)
 
     Timings window;
     playThroughTheWindow(games, window, 5);
-    window.print("Form1");
+    window.print("window");
     return 0;
 }

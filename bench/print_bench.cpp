@@ -49,9 +49,9 @@ bool wholePdf(const std::filesystem::path& file)
 double printOnce(QtPrinterDevice& printer, const std::filesystem::path& pdf)
 {
     std::filesystem::remove(pdf);
-    const std::string text = HowToPlayTextContent("\r\n");
+    const std::string text = howToPlayText();
     const auto start = Clock::now();
-    if (const auto failure = PrintHelpText(printer, text)) {
+    if (const auto failure = printHelpText(printer, text)) {
         std::fprintf(stderr, "print_bench: %s\n", failure->c_str());
         std::exit(1);
     }

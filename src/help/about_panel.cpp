@@ -22,15 +22,10 @@ void setFace(QWidget* widget, Rgb colour)
     widget->setPalette(palette);
 }
 
-QString toLabelText(const std::string& text, const std::string& NL)
-{
-    return QString::fromStdString(text).replace(QString::fromStdString(NL), "\n");
-}
-
 // The licence text as installed with this copy of the program; the build names both places.
 std::string licenceFile()
 {
-    return InstalledLicenceFile(QCoreApplication::applicationDirPath().toStdString(),
+    return installedLicenceFile(QCoreApplication::applicationDirPath().toStdString(),
                                 LEXIPEEK_LICENCE_FROM_PROGRAM, LEXIPEEK_LICENCE_FILE);
 }
 
@@ -46,25 +41,25 @@ AboutPanel::AboutPanel()
     setAutoFillBackground(true);
     setFace(this, kLightYellow);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(twipsToPixels(kAboutLabel1));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
-    Label1->setFont(sansSerifFont(kAboutLabel1.FontSize));
+    titleLabel_ = new QLabel(this);
+    titleLabel_->setObjectName("titleLabel");
+    titleLabel_->setGeometry(twipsToPixels(kAboutTitle));
+    titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titleLabel_->setTextFormat(Qt::PlainText);
+    titleLabel_->setWordWrap(true);
+    titleLabel_->setFont(sansSerifFont(kAboutTitle.fontSize));
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(twipsToPixels(kAboutLabel2));
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setTextFormat(Qt::PlainText);
+    detailsLabel_ = new QLabel(this);
+    detailsLabel_->setObjectName("detailsLabel");
+    detailsLabel_->setGeometry(twipsToPixels(kAboutDetails));
+    detailsLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    detailsLabel_->setTextFormat(Qt::PlainText);
 
-    Command1 = new QPushButton("Continue", this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(twipsToPixels(kAboutContinue));
-    Command1->setAutoDefault(true);  // Enter presses it while it has the focus
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    continueButton_ = new QPushButton("Continue", this);
+    continueButton_->setObjectName("continueButton");
+    continueButton_->setGeometry(twipsToPixels(kAboutContinue));
+    continueButton_->setAutoDefault(true);  // Enter presses it while it has the focus
+    connect(continueButton_, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes it as Continue does, whichever control has the focus.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
@@ -73,16 +68,16 @@ AboutPanel::AboutPanel()
     setFixedSize(inside.size());
 }
 
-AboutPanel* AboutPanel::About(QPointer<AboutPanel>& window, const std::string& NL)
+AboutPanel* AboutPanel::showAbout(QPointer<AboutPanel>& window)
 {
     if (!window)
         window = new AboutPanel;
-    window->Label2->setText(
-        toLabelText(AboutLabel2Text(NL, LEXIPEEK_VERSION, licenceFile()), NL));
-    window->Label1->setText(toLabelText(AboutLabel1Text(NL), NL));
+    window->detailsLabel_->setText(
+        QString::fromStdString(aboutDetailsText(LEXIPEEK_VERSION, licenceFile())));
+    window->titleLabel_->setText(QString::fromStdString(aboutTitleText()));
     window->show();
     window->raise();
     window->activateWindow();
-    window->Command1->setFocus();
+    window->continueButton_->setFocus();
     return window;
 }

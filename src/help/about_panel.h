@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <string>
-
 class QLabel;
 class QPushButton;
 
@@ -16,11 +14,16 @@ class AboutPanel : public QWidget {
 public:
     AboutPanel();
 
-    // About: fills the labels and shows the panel in window, creating it if there is none,
-    // in front and with Continue focused.  There is never more than one panel.
-    static AboutPanel* About(QPointer<AboutPanel>& window, const std::string& NL);
+    // Fills the labels and shows the panel in window, creating it if there is none, in front
+    // and with Continue focused.  There is never more than one panel.
+    static AboutPanel* showAbout(QPointer<AboutPanel>& window);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;  // Continue
+    QLabel* titleLabel() const { return titleLabel_; }      // name, maker and version
+    QLabel* detailsLabel() const { return detailsLabel_; }  // version, licence, licence file
+    QPushButton* continueButton() const { return continueButton_; }
+
+private:
+    QLabel* titleLabel_ = nullptr;
+    QLabel* detailsLabel_ = nullptr;
+    QPushButton* continueButton_ = nullptr;
 };

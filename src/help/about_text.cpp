@@ -2,22 +2,21 @@
 
 #include <system_error>
 
-std::string AboutLabel1Text(const std::string& NL)
+std::string aboutTitleText()
 {
-    return "Lexipeek" + NL + "by Quorvane Software" + NL + "Version 1.0";
+    return "Lexipeek\nby Quorvane Software\nVersion 1.0";
 }
 
-std::string AboutLabel2Text(const std::string& NL, const std::string& version,
-                            const std::string& licenceFile)
+std::string aboutDetailsText(const std::string& version, const std::string& licenceFile)
 {
-    return "Lexipeek " + version + " is free software," + NL
-           + "given under the MIT licence," + NL
-           + "without any warranty." + NL
-           + "The licence text is installed as" + NL
+    return "Lexipeek " + version + " is free software,\n"
+           "given under the MIT licence,\n"
+           "without any warranty.\n"
+           "The licence text is installed as\n"
            + licenceFile;
 }
 
-std::string InstalledLicenceFile(const std::filesystem::path& programFolder,
+std::string installedLicenceFile(const std::filesystem::path& programFolder,
                                  const std::filesystem::path& fromProgram,
                                  const std::string& installedAt)
 {

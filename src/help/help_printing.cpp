@@ -6,12 +6,14 @@
 
 namespace {
 
-// Characters, not bytes: a UTF-8 sequence counts once.
+// Characters, not bytes: a UTF-8 sequence counts once, and a line break as CR LF.
 std::size_t characterCount(const std::string& text)
 {
     std::size_t count = 0;
     for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
+        if (c == '\n')
+            count += 2;
+        else if ((c & 0xC0) != 0x80 && c != '\r')
             ++count;
     return count;
 }
@@ -24,7 +26,7 @@ std::string withoutLeadingSpaces(const std::string& piece)
 
 } // namespace
 
-void PrintWrapped(PrinterDevice& printer, const std::string& text, float lineWidth,
+void printWrapped(PrinterDevice& printer, const std::string& text, float lineWidth,
                   float leftMargin)
 {
     const std::size_t length = characterCount(text);
@@ -38,15 +40,15 @@ void PrintWrapped(PrinterDevice& printer, const std::string& text, float lineWid
     std::string piece;  // read since the last break; begins with the space before it
 
     const auto printText = [&](const std::string& s) {
-        printer.SetCurrentX(leftMargin);
-        printer.PrintLine(s);
+        printer.setCurrentX(leftMargin);
+        printer.printLine(s);
     };
     // A piece that brings the line exactly to its width still fits.
     const auto fits = [&](float pieceWidth) { return !(lineRun + pieceWidth > lineWidth); };
 
     for (const char c : text) {
         if (c == ' ') {
-            const float pieceWidth = printer.TextWidth(piece);
+            const float pieceWidth = printer.textWidth(piece);
             if (!fits(pieceWidth)) {
                 // The word starts the next line without the space that led to it, but the
                 // line keeps the width of that space in its running width.
@@ -58,8 +60,8 @@ void PrintWrapped(PrinterDevice& printer, const std::string& text, float lineWid
                 lineRun += pieceWidth;
             }
             piece = " ";
-        } else if (c == '\r') {
-            const float pieceWidth = printer.TextWidth(piece);
+        } else if (c == '\n') {
+            const float pieceWidth = printer.textWidth(piece);
             if (!fits(pieceWidth)) {
                 printText(line);
                 const std::string carried = withoutLeadingSpaces(piece);
@@ -73,15 +75,15 @@ void PrintWrapped(PrinterDevice& printer, const std::string& text, float lineWid
             line.clear();
             piece.clear();
             lineRun = 0;
-        } else if (c == '\n') {
-            // Every line break is CR LF, and the CR has already printed the line.
+        } else if (c == '\r') {
+            // The carriage return of a CR LF line end: the line feed ends the line.
         } else {
             piece += c;
         }
     }
 
-    // The text's last line has no CR after it.
-    const float pieceWidth = printer.TextWidth(piece);
+    // The text's last line has no line break after it.
+    const float pieceWidth = printer.textWidth(piece);
     if (!fits(pieceWidth)) {
         printText(line);
         line = withoutLeadingSpaces(piece);
@@ -92,16 +94,16 @@ void PrintWrapped(PrinterDevice& printer, const std::string& text, float lineWid
         printText(line);
 }
 
-std::optional<std::string> PrintHelpText(PrinterDevice& printer, const std::string& text)
+std::optional<std::string> printHelpText(PrinterDevice& printer, const std::string& text)
 {
     constexpr float kPointsPerInch = 72;
     try {
-        printer.KillDoc();
-        printer.SetOrientation(kPortrait);
-        printer.SetCopies(1);
-        printer.SetScaleMode(kScalePoints);
-        PrintWrapped(printer, text, 6.5f * kPointsPerInch, 0.75f * kPointsPerInch);
-        printer.EndDoc();
+        printer.killDoc();
+        printer.setOrientation(Orientation::Portrait);
+        printer.setCopies(1);
+        printer.setScaleMode(ScaleMode::Points);
+        printWrapped(printer, text, 6.5f * kPointsPerInch, 0.75f * kPointsPerInch);
+        printer.endDoc();
         return std::nullopt;
     } catch (const std::exception& error) {
         return std::string(error.what());

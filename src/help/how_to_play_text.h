@@ -3,5 +3,5 @@
 
 #include <string>
 
-// The How to Play text, with NL ending each line but the last.
-std::string HowToPlayTextContent(const std::string& NL);
+// The How to Play text, with '\n' ending each line but the last.
+std::string howToPlayText();

@@ -88,40 +88,38 @@ QPrinter& QtPrinterDevice::printer()
 
 double QtPrinterDevice::unitsPerInch() const
 {
-    return scaleMode_ == kScalePoints ? 72.0 : 1440.0;
+    return scaleMode_ == ScaleMode::Points ? 72.0 : 1440.0;
 }
 
-void QtPrinterDevice::KillDoc()
+void QtPrinterDevice::killDoc()
 {
     pending_.clear();
     printer_.reset();
     printer();
 }
 
-void QtPrinterDevice::SetOrientation(int orientation)
+void QtPrinterDevice::setOrientation(Orientation orientation)
 {
-    printer().setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait
-                                                          : QPageLayout::Landscape);
+    printer().setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
+                                                                      : QPageLayout::Landscape);
 }
 
-void QtPrinterDevice::SetCopies(int copies)
+void QtPrinterDevice::setCopies(int copies)
 {
     printer().setCopyCount(copies);
 }
 
-void QtPrinterDevice::SetScaleMode(int scaleMode)
+void QtPrinterDevice::setScaleMode(ScaleMode scaleMode)
 {
-    if (scaleMode != kScaleTwips && scaleMode != kScalePoints)
-        throw PrinterError("The printer was asked for a unit of measure it does not know.");
     scaleMode_ = scaleMode;
 }
 
-void QtPrinterDevice::SetCurrentX(float x)
+void QtPrinterDevice::setCurrentX(float x)
 {
     currentX_ = x;
 }
 
-float QtPrinterDevice::TextWidth(const std::string& text)
+float QtPrinterDevice::textWidth(const std::string& text)
 {
     QPrinter& device = printer();
     const QFontMetricsF metrics(font_, &device);
@@ -129,14 +127,14 @@ float QtPrinterDevice::TextWidth(const std::string& text)
                               * unitsPerInch() / device.resolution());
 }
 
-void QtPrinterDevice::PrintLine(const std::string& text)
+void QtPrinterDevice::printLine(const std::string& text)
 {
     const QPrinter& device = printer();
     pending_.push_back({currentX_ * device.resolution() / unitsPerInch(),
                         QString::fromStdString(text)});
 }
 
-void QtPrinterDevice::EndDoc()
+void QtPrinterDevice::endDoc()
 {
     QPrinter& device = printer();
     if (!pending_.empty())

@@ -1,7 +1,7 @@
 // The system's default printer behind PrinterDevice, through Qt's print support.
 //
-// The lines of a document are kept until EndDoc and then laid onto pages and sent as one
-// job, so that KillDoc can drop a document left unfinished by a failed print: nothing of it
+// The lines of a document are kept until endDoc and then laid onto pages and sent as one
+// job, so that killDoc can drop a document left unfinished by a failed print: nothing of it
 // has reached the printer.  The printer is looked up afresh for each document, and a missing
 // default printer, or a print queue that refuses the job, is reported as an error, never
 // printed into nothing.
@@ -28,14 +28,14 @@ public:
     explicit QtPrinterDevice(std::function<void(QPrinter&)> prepare = {});
     ~QtPrinterDevice() override;
 
-    void KillDoc() override;
-    void SetOrientation(int orientation) override;
-    void SetCopies(int copies) override;
-    void SetScaleMode(int scaleMode) override;
-    void SetCurrentX(float x) override;
-    float TextWidth(const std::string& text) override;
-    void PrintLine(const std::string& text) override;
-    void EndDoc() override;
+    void killDoc() override;
+    void setOrientation(Orientation orientation) override;
+    void setCopies(int copies) override;
+    void setScaleMode(ScaleMode scaleMode) override;
+    void setCurrentX(float x) override;
+    float textWidth(const std::string& text) override;
+    void printLine(const std::string& text) override;
+    void endDoc() override;
 
 private:
     struct PendingLine {
@@ -50,7 +50,7 @@ private:
     std::function<void(QPrinter&)> prepare_;
     std::unique_ptr<QPrinter> printer_;
     std::vector<PendingLine> pending_;
-    int scaleMode_ = kScaleTwips;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
     float currentX_ = 0;
     // The printer's own font, sized for the printer.
     QFont font_;

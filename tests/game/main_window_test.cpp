@@ -429,7 +429,7 @@ TEST_F(MainWindowTest, F1OpensHowToPlayAndCtrlQEndsTheGame)
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F1);
     QWidget* help = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpForm" && w->isVisible())
+        if (w->objectName() == "HelpWindow" && w->isVisible())
             help = w;
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(form->session().triesUsed, 0);

@@ -24,7 +24,7 @@ protected:
 
     AboutPanel* open()
     {
-        AboutPanel* panel = AboutPanel::About(about, "\r\n");
+        AboutPanel* panel = AboutPanel::showAbout(about);
         EXPECT_TRUE(QTest::qWaitForWindowActive(panel));
         return panel;
     }
@@ -36,9 +36,9 @@ TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
 {
     AboutPanel* panel = open();
     EXPECT_EQ(panel->windowTitle(), "                        Lexipeek !");
-    EXPECT_EQ(panel->Label1->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
-    EXPECT_TRUE(panel->Command1->hasFocus());
-    EXPECT_EQ(panel->Command1->text(), "Continue");
+    EXPECT_EQ(panel->titleLabel()->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
+    EXPECT_TRUE(panel->continueButton()->hasFocus());
+    EXPECT_EQ(panel->continueButton()->text(), "Continue");
 
     const Qt::WindowFlags flags = panel->windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -50,22 +50,22 @@ TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
 
     // Inside 4110 by 3975 twips at 2760, 930; the controls at their twips positions.
     EXPECT_EQ(panel->geometry(), QRect(184, 62, 274, 265));
-    EXPECT_EQ(panel->Label1->geometry(), QRect(16, 8, 241, 137));
-    EXPECT_EQ(panel->Label2->geometry(), QRect(24, 152, 233, 73));
-    EXPECT_EQ(panel->Command1->geometry(), QRect(168, 232, 81, 25));
-    EXPECT_EQ(panel->Label1->font().pointSizeF(), 12);
+    EXPECT_EQ(panel->titleLabel()->geometry(), QRect(16, 8, 241, 137));
+    EXPECT_EQ(panel->detailsLabel()->geometry(), QRect(24, 152, 233, 73));
+    EXPECT_EQ(panel->continueButton()->geometry(), QRect(168, 232, 81, 25));
+    EXPECT_EQ(panel->titleLabel()->font().pointSizeF(), 12);
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 255, 128));
 }
 
-// The second label tells what holds for an installed copy: the program and its version, its
+// The details tell what holds for an installed copy: the program and its version, its
 // licence, and the file the licence text is installed as.  In the program's own font all of
 // it fits the label.
-TEST_F(AboutPanelTest, TheSecondLabelNamesVersionLicenceAndInstalledLicenceFileAndFits)
+TEST_F(AboutPanelTest, TheDetailsNameVersionLicenceAndInstalledLicenceFileAndFit)
 {
     const QFont saved = QApplication::font();
     QApplication::setFont(dialogFont());  // as main() sets it
     AboutPanel* panel = open();
-    const QLabel* label = panel->Label2;
+    const QLabel* label = panel->detailsLabel();
     const QStringList lines = label->text().split('\n');
     ASSERT_EQ(lines.size(), 5) << label->text().toStdString();
     EXPECT_TRUE(lines[0].contains(LEXIPEEK_VERSION)) << lines[0].toStdString();
@@ -85,11 +85,11 @@ TEST_F(AboutPanelTest, TheSecondLabelNamesVersionLicenceAndInstalledLicenceFileA
 TEST_F(AboutPanelTest, AboutTwiceLeavesOnePanelInFront)
 {
     AboutPanel* panel = open();
-    panel->Label1->setText("stale");
-    panel->Command1->clearFocus();
-    EXPECT_EQ(AboutPanel::About(about, "\r\n"), panel);
-    EXPECT_EQ(panel->Label1->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
-    EXPECT_TRUE(panel->Command1->hasFocus());
+    panel->titleLabel()->setText("stale");
+    panel->continueButton()->clearFocus();
+    EXPECT_EQ(AboutPanel::showAbout(about), panel);
+    EXPECT_EQ(panel->titleLabel()->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
+    EXPECT_TRUE(panel->continueButton()->hasFocus());
     int panels = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         panels += qobject_cast<AboutPanel*>(window) != nullptr;

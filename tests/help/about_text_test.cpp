@@ -12,18 +12,18 @@ namespace {
 
 TEST(AboutText, NamesTheGameMakerAndVersion)
 {
-    EXPECT_EQ(AboutLabel1Text("\r\n"), "Lexipeek\r\nby Quorvane Software\r\nVersion 1.0");
+    EXPECT_EQ(aboutTitleText(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
     EXPECT_EQ(kAboutCaption, std::string(24, ' ') + "Lexipeek !");
 }
 
-TEST(AboutText, SecondLabelGivesVersionLicenceAndLicenceFileInFiveLines)
+TEST(AboutText, DetailsGiveVersionLicenceAndLicenceFileInFiveLines)
 {
     const std::string file = "/opt/games/share/doc/lexipeek/LICENSE";
-    const std::string label2 = AboutLabel2Text("\r\n", "2.3.4", file);
-    EXPECT_EQ(std::count(label2.begin(), label2.end(), '\n'), 4);
-    EXPECT_EQ(label2.substr(0, label2.find("\r\n")), "Lexipeek 2.3.4 is free software,");
-    EXPECT_NE(label2.find("MIT licence"), std::string::npos);
-    EXPECT_EQ(label2.substr(label2.rfind("\r\n") + 2), file);  // alone on the last line
+    const std::string details = aboutDetailsText("2.3.4", file);
+    EXPECT_EQ(std::count(details.begin(), details.end(), '\n'), 4);
+    EXPECT_EQ(details.substr(0, details.find('\n')), "Lexipeek 2.3.4 is free software,");
+    EXPECT_NE(details.find("MIT licence"), std::string::npos);
+    EXPECT_EQ(details.substr(details.rfind('\n') + 1), file);  // alone on the last line
 }
 
 TEST(InstalledLicenceFile, FoundBesideAnInstalledProgramOrWhereTheBuildInstallsIt)
@@ -38,11 +38,11 @@ TEST(InstalledLicenceFile, FoundBesideAnInstalledProgramOrWhereTheBuildInstallsI
     const std::filesystem::path fromProgram = "../share/doc/lexipeek/LICENSE";
 
     // A package installs into another prefix than the build was configured with.
-    EXPECT_EQ(InstalledLicenceFile(root / "usr/bin", fromProgram, configured),
+    EXPECT_EQ(installedLicenceFile(root / "usr/bin", fromProgram, configured),
               (root / "usr/share/doc/lexipeek/LICENSE").string());
     // Run from the build tree, or from a copy without its licence: where installing puts it.
-    EXPECT_EQ(InstalledLicenceFile(root / "nowhere", fromProgram, configured), configured);
-    EXPECT_EQ(InstalledLicenceFile("", fromProgram, configured), configured);
+    EXPECT_EQ(installedLicenceFile(root / "nowhere", fromProgram, configured), configured);
+    EXPECT_EQ(installedLicenceFile("", fromProgram, configured), configured);
     std::filesystem::remove_all(root);
 }
 

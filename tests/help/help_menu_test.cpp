@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "game/fixed_draws.h"
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "help/about_panel.h"
-#include "help/help_form.h"
+#include "help/help_window.h"
 
 namespace {
 
@@ -31,31 +31,31 @@ TEST(HelpMenu, OpensOneHelpWindowAndOnePanelBesideTheGameAndClosesThemWithIt)
     ScoreBook book;
     FixedDraws random;
     random.push({0.0, 0.0, 0.0});
-    auto form = std::make_unique<Form1>(
+    auto form = std::make_unique<MainWindow>(
         book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
-    form->Load();
+    form->start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
-    QAction* playHelp = form->findChild<QAction*>("PlayHelp");
-    QAction* about = form->findChild<QAction*>("About");
+    QAction* playHelp = form->widgets().howToPlayItem;
+    QAction* about = form->widgets().aboutItem;
     ASSERT_TRUE(playHelp && about);
     playHelp->trigger();
     playHelp->trigger();
     about->trigger();
     about->trigger();
-    ASSERT_EQ(openWindows<HelpForm>().size(), 1u);
+    ASSERT_EQ(openWindows<HelpWindow>().size(), 1u);
     ASSERT_EQ(openWindows<AboutPanel>().size(), 1u);
-    EXPECT_FALSE(openWindows<HelpForm>()[0]->text().empty());
+    EXPECT_FALSE(openWindows<HelpWindow>()[0]->text().empty());
 
     // Neither blocks the game: a click on the grid still peeks.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(form->isEnabled());
-    QTest::mouseClick(form->findChild<QLineEdit*>("Text(0)"), Qt::LeftButton);
-    EXPECT_EQ(form->session().TriesUsed, 1);
+    QTest::mouseClick(form->widgets().squares[0], Qt::LeftButton);
+    EXPECT_EQ(form->session().triesUsed, 1);
 
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(openWindows<HelpForm>().empty());
+    EXPECT_TRUE(openWindows<HelpWindow>().empty());
     EXPECT_TRUE(openWindows<AboutPanel>().empty());
     form.reset();
 }

@@ -20,12 +20,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "help/help_form.h"
+#include "help/help_window.h"
 #include "help/help_printing.h"
 #include "help/how_to_play_text.h"
 #include "platform/qt_printer_device.h"
 #include "platform/widget_look.h"
-#include "scores/score_book.h"
 
 namespace {
 
@@ -207,7 +206,7 @@ std::vector<PrintedLine> printedLines(const QByteArray& xhtml)
 // The lines of the help text.
 QStringList helpTextLines()
 {
-    return QString::fromStdString(HowToPlayTextContent("\r\n")).split("\r\n");
+    return QString::fromStdString(howToPlayText()).split('\n');
 }
 
 QString singleSpaced(const QString& text)
@@ -296,10 +295,9 @@ TEST(PrintThroughCups, TheHelpTextComesOutWrappedAtSpacesWithinTheLine)
     QFile::remove(pdf);
 
     const ProgramFont programFont;
-    ScoreBook book;
-    QPointer<HelpForm> help;
-    HelpForm::PlayHelp(help, book);
-    help->Print->trigger();
+    QPointer<HelpWindow> help;
+    HelpWindow::showHowToPlay(help);
+    help->printAction()->trigger();
     EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
 
     const QByteArray words = waitForPrintedWords(pdf);
@@ -328,13 +326,12 @@ TEST(PrintThroughCups, AQueueRefusingJobsIsReportedAndTheNextPrintIsWhole)
     const QString pdf = printedPdf();
     ASSERT_FALSE(pdf.isEmpty());
     QFile::remove(pdf);
-    ScoreBook book;
-    QPointer<HelpForm> help;
-    HelpForm::PlayHelp(help, book);
+    QPointer<HelpWindow> help;
+    HelpWindow::showHowToPlay(help);
     {
         const QueueState rejecting("cupsreject", "cupsaccept");
         ASSERT_TRUE(rejecting.ok()) << "cupsreject failed";
-        help->Print->trigger();
+        help->printAction()->trigger();
         auto* box = help->findChild<QMessageBox*>();
         ASSERT_NE(box, nullptr) << "a refused job went unreported";
         EXPECT_TRUE(box->isVisible());
@@ -350,7 +347,7 @@ TEST(PrintThroughCups, AQueueRefusingJobsIsReportedAndTheNextPrintIsWhole)
     }
     EXPECT_FALSE(QFile::exists(pdf)) << "the refused job came out after all";
 
-    help->Print->trigger();
+    help->printAction()->trigger();
     EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr);
     const QByteArray words = waitForPrintedWords(pdf);
     ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
@@ -365,13 +362,12 @@ TEST(PrintThroughCups, AStoppedQueueHoldsTheJobWithoutComplaint)
     const QString pdf = printedPdf();
     ASSERT_FALSE(pdf.isEmpty());
     QFile::remove(pdf);
-    ScoreBook book;
-    QPointer<HelpForm> help;
-    HelpForm::PlayHelp(help, book);
+    QPointer<HelpWindow> help;
+    HelpWindow::showHowToPlay(help);
     {
         const QueueState stopped("cupsdisable", "cupsenable");
         ASSERT_TRUE(stopped.ok()) << "cupsdisable failed";
-        help->Print->trigger();
+        help->printAction()->trigger();
         EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "a held job reported as failed";
         EXPECT_EQ(waitingJobs().size(), 1);
     }
@@ -395,11 +391,10 @@ TEST(PrintThroughCups, ARefusedDocumentIsReportedAndTheNextPrintIsWhole)
         if (printers++ == 0)
             printer.setOutputFileName(nowhere);
     });
-    ScoreBook book;
-    QPointer<HelpForm> help = new HelpForm(book, std::move(device));
-    HelpForm::PlayHelp(help, book);
+    QPointer<HelpWindow> help = new HelpWindow([&] { return std::move(device); });
+    HelpWindow::showHowToPlay(help);
 
-    help->Print->trigger();
+    help->printAction()->trigger();
     auto* box = help->findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr) << "a refused print went unreported";
     EXPECT_EQ(box->windowTitle(), "Lexipeek");
@@ -407,7 +402,7 @@ TEST(PrintThroughCups, ARefusedDocumentIsReportedAndTheNextPrintIsWhole)
     box->button(QMessageBox::Ok)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    help->Print->trigger();
+    help->printAction()->trigger();
     EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr);
     const QByteArray words = waitForPrintedWords(pdf);
     ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
@@ -423,9 +418,9 @@ TEST(PrintThroughCups, ALongTextGoesOnAtTheTopOfANewPage)
 
     std::string text;
     for (int i = 1; i <= 150; ++i)
-        text += "Line " + std::to_string(i) + "\r\n";
+        text += "Line " + std::to_string(i) + "\n";
     QtPrinterDevice printer;
-    ASSERT_EQ(PrintHelpText(printer, text), std::nullopt);
+    ASSERT_EQ(printHelpText(printer, text), std::nullopt);
 
     const QByteArray words = waitForPrintedWords(pdf);
     ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
@@ -444,11 +439,10 @@ TEST(PrintThroughCups, ALongTextGoesOnAtTheTopOfANewPage)
 TEST(PrintWithoutPrinter, ShowsAMessageInsteadOfPrintingIntoNothing)
 {
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "this test needs no default printer";
-    ScoreBook book;
-    QPointer<HelpForm> help;
-    HelpForm::PlayHelp(help, book);
+    QPointer<HelpWindow> help;
+    HelpWindow::showHowToPlay(help);
 
-    help->Print->trigger();
+    help->printAction()->trigger();
     auto* box = help->findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
@@ -459,7 +453,7 @@ TEST(PrintWithoutPrinter, ShowsAMessageInsteadOfPrintingIntoNothing)
     // The help window goes on working, and printing again reports it again.
     box->button(QMessageBox::Ok)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    help->Print->trigger();
+    help->printAction()->trigger();
     EXPECT_NE(help->findChild<QMessageBox*>(), nullptr);
     closeAllWindows();
 }

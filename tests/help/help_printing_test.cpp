@@ -19,27 +19,33 @@ public:
     int failOnLine = -1;                // the printer breaks down at this line of the document
     bool noPrinter = false;
 
-    void KillDoc() override
+    void killDoc() override
     {
-        check("KillDoc");
+        check("killDoc");
         lines.clear();
     }
-    void SetOrientation(int o) override { check("Orientation " + std::to_string(o)); }
-    void SetCopies(int c) override { check("Copies " + std::to_string(c)); }
-    void SetScaleMode(int s) override { check("ScaleMode " + std::to_string(s)); }
-    void SetCurrentX(float x) override
+    void setOrientation(Orientation o) override
     {
-        check("CurrentX " + std::to_string(static_cast<int>(x)));
+        check(o == Orientation::Portrait ? "portrait" : "landscape");
+    }
+    void setCopies(int c) override { check("copies " + std::to_string(c)); }
+    void setScaleMode(ScaleMode s) override
+    {
+        check(s == ScaleMode::Points ? "points" : "twips");
+    }
+    void setCurrentX(float x) override
+    {
+        check("x " + std::to_string(static_cast<int>(x)));
         currentX_ = x;
     }
-    float TextWidth(const std::string& text) override
+    float textWidth(const std::string& text) override
     {
         measured.push_back(text);
         return static_cast<float>(text.size());
     }
-    void PrintLine(const std::string& text) override
+    void printLine(const std::string& text) override
     {
-        check("Line [" + text + "]");
+        check("line [" + text + "]");
         if (static_cast<int>(lines.size()) == failOnLine) {
             failOnLine = -1;
             throw PrinterError("The printer jammed.");
@@ -47,9 +53,9 @@ public:
         lines.push_back(text);
         lineStarts.push_back(currentX_);
     }
-    void EndDoc() override
+    void endDoc() override
     {
-        check("EndDoc");
+        check("endDoc");
         delivered = lines;
         lines.clear();
     }
@@ -84,7 +90,7 @@ TEST_P(PrintWrappedCases, PrintsTheExpectedLines)
 {
     const WrapCase& c = GetParam();
     RecordingPrinter printer;
-    PrintWrapped(printer, c.text, c.lineWidth, 7);
+    printWrapped(printer, c.text, c.lineWidth, 7);
     EXPECT_EQ(printer.lines, c.expected);
     for (float x : printer.lineStarts)
         EXPECT_EQ(x, 7);  // every line starts at the left margin
@@ -93,21 +99,22 @@ TEST_P(PrintWrappedCases, PrintsTheExpectedLines)
 INSTANTIATE_TEST_SUITE_P(
     Wrap, PrintWrappedCases,
     ::testing::Values(
-        WrapCase{"LastWordOfParagraphCarried", "aaaa bbbb cc\r\ndd", 10,
+        WrapCase{"LastWordOfParagraphCarried", "aaaa bbbb cc\ndd", 10,
                  {"aaaa bbbb", "cc", "dd"}},
         WrapCase{"LastWordOfTextCarried", "aaaa bbbb cc", 10, {"aaaa bbbb", "cc"}},
-        WrapCase{"EndingWithCrLfPrintsNothingMore", "aaaa bbbb\r\n", 10, {"aaaa bbbb"}},
-        WrapCase{"EndingWithoutBreakPrintsLastLine", "aa bb\r\ncc dd", 10, {"aa bb", "cc dd"}},
-        WrapCase{"TwoBreaksGiveOneEmptyLine", "ab\r\n\r\ncd", 10, {"ab", "", "cd"}},
+        WrapCase{"EndingWithBreakPrintsNothingMore", "aaaa bbbb\n", 10, {"aaaa bbbb"}},
+        WrapCase{"CrLfBreaksPrintAsLineFeeds", "ab\r\n\r\ncd\r\n", 10, {"ab", "", "cd"}},
+        WrapCase{"EndingWithoutBreakPrintsLastLine", "aa bb\ncc dd", 10, {"aa bb", "cc dd"}},
+        WrapCase{"TwoBreaksGiveOneEmptyLine", "ab\n\ncd", 10, {"ab", "", "cd"}},
         WrapCase{"PieceReachingExactlyTheWidthFits", "aaaa bbbbb", 10, {"aaaa bbbbb"}},
         WrapCase{"FillingAtSecondOfTwoSpacesStartsWithOne", "aaaa.  bb", 5, {"aaaa.", " bb"}},
         WrapCase{"WordWiderThanLineStandsAlone", "ab cdefghijklmn op", 10,
                  {"ab", "cdefghijklmn", "op"}},
         // Nothing precedes it on its line, and the line before it is printed even so.
         WrapCase{"WordWiderThanLineFirst", "cdefghijklmn op", 10, {"", "cdefghijklmn", "op"}},
-        WrapCase{"WordWiderThanLineAtParagraphEnd", "ab cdefghijklmn\r\nop", 10,
+        WrapCase{"WordWiderThanLineAtParagraphEnd", "ab cdefghijklmn\nop", 10,
                  {"ab", "cdefghijklmn", "op"}},
-        WrapCase{"LeadingSpacesOfUnwrappedLinesKept", "   50 - x\r\n 100 - y\r\n", 20,
+        WrapCase{"LeadingSpacesOfUnwrappedLinesKept", "   50 - x\n 100 - y\n", 20,
                  {"   50 - x", " 100 - y"}},
         // A carried word loses its space but its line still counts the space's width.
         WrapCase{"CarriedSpaceStillCounts", "aaaaaaaa bb ccccccc", 10,
@@ -118,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintWrapped, MeasuresEachPieceOnceAndNeverAWholeLine)
 {
     RecordingPrinter printer;
-    PrintWrapped(printer, "aa bb  cc\r\ndd", 100, 0);
+    printWrapped(printer, "aa bb  cc\ndd", 100, 0);
     EXPECT_EQ(printer.measured, (std::vector<std::string>{"aa", " bb", " ", " cc", "dd"}));
     EXPECT_EQ(printer.lines, (std::vector<std::string>{"aa bb  cc", "dd"}));
 }
@@ -131,35 +138,35 @@ TEST(PrintHelpText, PrintsOnePortraitCopyInPoints468Wide54In)
     for (int i = 0; i < 8; ++i)
         text += (i ? " " : "") + word;
 
-    EXPECT_EQ(PrintHelpText(printer, text), std::nullopt);
+    EXPECT_EQ(printHelpText(printer, text), std::nullopt);
 
     const std::string seven = word + " " + word + " " + word + " " + word + " " + word + " "
                               + word + " " + word;
     EXPECT_EQ(printer.calls,
-              (std::vector<std::string>{"KillDoc", "Orientation 1", "Copies 1", "ScaleMode 2",
-                                        "CurrentX 54", "Line [" + seven + "]", "CurrentX 54",
-                                        "Line [" + word + "]", "EndDoc"}));
+              (std::vector<std::string>{"killDoc", "portrait", "copies 1", "points", "x 54",
+                                        "line [" + seven + "]", "x 54",
+                                        "line [" + word + "]", "endDoc"}));
 }
 
 TEST(PrintHelpText, EmptyTextStillEndsTheDocument)
 {
     RecordingPrinter printer;
-    EXPECT_EQ(PrintHelpText(printer, ""), std::nullopt);
-    EXPECT_EQ(printer.calls, (std::vector<std::string>{"KillDoc", "Orientation 1", "Copies 1",
-                                                       "ScaleMode 2", "EndDoc"}));
+    EXPECT_EQ(printHelpText(printer, ""), std::nullopt);
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"killDoc", "portrait", "copies 1", "points",
+                                                       "endDoc"}));
 }
 
 TEST(PrintHelpText, FailureStopsThePrintAndTheNextPrintCancelsTheLeftover)
 {
     RecordingPrinter printer;
     printer.failOnLine = 1;
-    EXPECT_EQ(PrintHelpText(printer, "one\r\ntwo\r\nthree"), "The printer jammed.");
-    EXPECT_EQ(printer.calls.back(), "Line [two]");  // neither ended nor cancelled
+    EXPECT_EQ(printHelpText(printer, "one\ntwo\nthree"), "The printer jammed.");
+    EXPECT_EQ(printer.calls.back(), "line [two]");  // neither ended nor cancelled
     EXPECT_EQ(printer.lines, std::vector<std::string>{"one"});
 
     printer.calls.clear();
-    EXPECT_EQ(PrintHelpText(printer, "four"), std::nullopt);
-    EXPECT_EQ(printer.calls.front(), "KillDoc");
+    EXPECT_EQ(printHelpText(printer, "four"), std::nullopt);
+    EXPECT_EQ(printer.calls.front(), "killDoc");
     EXPECT_EQ(printer.delivered, std::vector<std::string>{"four"});
 }
 
@@ -167,23 +174,27 @@ TEST(PrintHelpText, NoPrinterIsReported)
 {
     RecordingPrinter printer;
     printer.noPrinter = true;
-    EXPECT_EQ(PrintHelpText(printer, "text"), "There is no default printer.");
+    EXPECT_EQ(printHelpText(printer, "text"), "There is no default printer.");
 }
 
 TEST(PrintHelpText, TextTooLongToCountIsRefusedBeforeAnyLine)
 {
     RecordingPrinter printer;
-    const std::optional<std::string> failure = PrintHelpText(printer, std::string(32768, 'x'));
+    const std::optional<std::string> failure = printHelpText(printer, std::string(32768, 'x'));
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find("too long"), std::string::npos) << *failure;
     EXPECT_NE(failure->find("32767"), std::string::npos) << *failure;
     EXPECT_TRUE(printer.lines.empty());
-    EXPECT_EQ(printer.calls.back(), "ScaleMode 2");
+    EXPECT_EQ(printer.calls.back(), "points");
 
     // The longest countable text prints: one word far wider than the line.
     RecordingPrinter roomy;
-    EXPECT_EQ(PrintHelpText(roomy, std::string(32767, 'x')), std::nullopt);
+    EXPECT_EQ(printHelpText(roomy, std::string(32767, 'x')), std::nullopt);
     EXPECT_EQ(roomy.delivered.size(), 2u);  // the empty line before it, then the word
+
+    // A line break counts as the two characters CR LF.
+    EXPECT_NE(printHelpText(roomy, std::string(16383, '\n') + "xx"), std::nullopt);
+    EXPECT_EQ(printHelpText(roomy, std::string(16383, '\n') + "x"), std::nullopt);
 }
 
 } // namespace

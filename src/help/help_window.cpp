@@ -1,4 +1,4 @@
-#include "help/help_form.h"
+#include "help/help_window.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
@@ -6,15 +6,18 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
-#include "game/board_view.h"
 #include "help/help_printing.h"
 #include "help/how_to_play_text.h"
 #include "platform/app_icon.h"
+#include "platform/printer_device.h"
 #include "platform/qt_printer_device.h"
 #include "platform/widget_look.h"
-#include "scores/score_book.h"
 
 namespace {
+
+constexpr Rgb kPurple{128, 0, 128};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
 
 // Colours one role in every state, leaving the rest, such as the scroll bar's, to the system.
 void setRole(QWidget* widget, QPalette::ColorRole role, Rgb colour)
@@ -25,57 +28,54 @@ void setRole(QWidget* widget, QPalette::ColorRole role, Rgb colour)
     widget->setPalette(palette);
 }
 
-QString toBoxText(const std::string& text, const std::string& NL)
+std::unique_ptr<PrinterDevice> systemPrinter()
 {
-    return QString::fromStdString(text).replace(QString::fromStdString(NL), "\n");
+    return std::make_unique<QtPrinterDevice>();
 }
 
 } // namespace
 
-HelpForm::HelpForm(ScoreBook& book, std::unique_ptr<PrinterDevice> printer)
+HelpWindow::HelpWindow(PrinterSource printerSource)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                | Qt::WindowCloseButtonHint),
-      book_(book),
-      printer_(printer ? std::move(printer) : std::make_unique<QtPrinterDevice>())
+      printerSource_(printerSource ? std::move(printerSource) : systemPrinter)
 {
-    setObjectName("HelpForm");
+    setObjectName("HelpWindow");
     setAttribute(Qt::WA_DeleteOnClose);  // closing discards the window and its size state
     setWindowTitle("Lexipeek Help");
     setWindowIcon(AppIcon());
-    book_.NL = "\r\n";
 
-    Widen = menuBar()->addAction("&Large", this, [this] { setSize(kHelpLarge); });
-    Widen->setObjectName("Widen");
-    Narrow = menuBar()->addAction("&Small", this, [this] { setSize(kHelpSmall); });
-    Narrow->setObjectName("Narrow");
-    Narrow->setEnabled(false);
-    Print = menuBar()->addAction("&Print", this, &HelpForm::PrintClick);
-    Print->setObjectName("Print");
+    largeAction_ = menuBar()->addAction("&Large", this, [this] { setSize(kHelpLarge); });
+    largeAction_->setObjectName("largeAction");
+    smallAction_ = menuBar()->addAction("&Small", this, [this] { setSize(kHelpSmall); });
+    smallAction_->setObjectName("smallAction");
+    smallAction_->setEnabled(false);
+    printAction_ = menuBar()->addAction("&Print", this, &HelpWindow::print);
+    printAction_->setObjectName("printAction");
     // Escape closes the window, as the close button does; the menu commands show no keys.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     auto* inside = new QWidget(this);
     inside->setAutoFillBackground(true);
-    setRole(inside, QPalette::Window, colours::Purple);
-    setRole(inside, QPalette::WindowText, Rgb{0, 0, 0});
+    setRole(inside, QPalette::Window, kPurple);
+    setRole(inside, QPalette::WindowText, kBlack);
     setCentralWidget(inside);
 
     // Locked: the player can scroll, select and copy, but not change the text.
-    HelpTextBox = new QPlainTextEdit(inside);
-    HelpTextBox->setObjectName("HelpTextBox");
-    HelpTextBox->setAccessibleName("How to Play");
-    HelpTextBox->setReadOnly(true);
-    HelpTextBox->setTextInteractionFlags(Qt::TextSelectableByMouse
-                                         | Qt::TextSelectableByKeyboard);
-    HelpTextBox->setFrameShape(QFrame::NoFrame);
-    HelpTextBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    HelpTextBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    HelpTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setRole(HelpTextBox, QPalette::Base, Rgb{255, 255, 255});
-    setRole(HelpTextBox, QPalette::Text, Rgb{0, 0, 0});
-    HelpTextBox->setGeometry(twipsToPixels(kHelpBoxAtCreation));
-    HelpTextBox->setPlainText(toBoxText("Lexipeek Help should be here." + book_.NL, book_.NL));
+    textBox_ = new QPlainTextEdit(inside);
+    textBox_->setObjectName("textBox");
+    textBox_->setAccessibleName("How to Play");
+    textBox_->setReadOnly(true);
+    textBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    textBox_->setFrameShape(QFrame::NoFrame);
+    textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setRole(textBox_, QPalette::Base, kWhite);
+    setRole(textBox_, QPalette::Text, kBlack);
+    textBox_->setGeometry(twipsToPixels(kHelpBoxAtCreation));
+    textBox_->setPlainText("Lexipeek Help should be here.\n");
 
     // The inside area, below the menu bar, stands at its screen position; the frame and the
     // title bar are the window system's.
@@ -85,13 +85,13 @@ HelpForm::HelpForm(ScoreBook& book, std::unique_ptr<PrinterDevice> printer)
     setFixedSize(size());
 }
 
-HelpForm::~HelpForm() = default;
+HelpWindow::~HelpWindow() = default;
 
-HelpForm* HelpForm::PlayHelp(QPointer<HelpForm>& window, ScoreBook& book)
+HelpWindow* HelpWindow::showHowToPlay(QPointer<HelpWindow>& window)
 {
     if (!window)
-        window = new HelpForm(book);
-    window->HowToPlayText();
+        window = new HelpWindow;
+    window->showHowToPlayText();
     // Asked for again, it comes back to the front, out of the taskbar if it was minimized.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -100,26 +100,25 @@ HelpForm* HelpForm::PlayHelp(QPointer<HelpForm>& window, ScoreBook& book)
     return window;
 }
 
-void HelpForm::HowToPlayText()
+void HelpWindow::showHowToPlayText()
 {
-    HelpTextBox->setPlainText(toBoxText(HowToPlayTextContent(book_.NL), book_.NL));
+    textBox_->setPlainText(QString::fromStdString(howToPlayText()));
 }
 
-std::string HelpForm::text() const
+std::string HelpWindow::text() const
 {
-    return HelpTextBox->toPlainText().replace("\n", QString::fromStdString(book_.NL))
-        .toStdString();
+    return textBox_->toPlainText().toStdString();
 }
 
 // The window's values are its outer rectangle; the window system's frame is taken off to
 // find the inside.  Before the window has been shown it has no frame yet.
-void HelpForm::setSize(const HelpSize& size)
+void HelpWindow::setSize(const HelpSize& size)
 {
-    QFont font = HelpTextBox->font();
-    font.setPointSizeF(size.FontSize);
-    HelpTextBox->setFont(font);
+    QFont font = textBox_->font();
+    font.setPointSizeF(size.fontSize);
+    textBox_->setFont(font);
 
-    const QRect outer = twipsToPixels(Geometry{size.Left, size.Top, size.Width, size.Height});
+    const QRect outer = twipsToPixels(Geometry{size.left, size.top, size.width, size.height});
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     const QRect inside = outer.adjusted(client.left() - frame.left(), client.top() - frame.top(),
@@ -128,23 +127,29 @@ void HelpForm::setSize(const HelpSize& size)
     setFixedSize(inside.size());
     setGeometry(inside);
 
-    HelpTextBox->setGeometry(
-        twipsToPixels(Geometry{size.BoxLeft, kHelpBoxAtCreation.Top, size.BoxWidth,
-                               size.BoxHeight}));
-    Widen->setEnabled(size.LargeEnabled);
-    Narrow->setEnabled(size.SmallEnabled);
+    textBox_->setGeometry(twipsToPixels(
+        Geometry{size.boxLeft, kHelpBoxAtCreation.top, size.boxWidth, size.boxHeight}));
+    largeAction_->setEnabled(size.largeEnabled);
+    smallAction_->setEnabled(size.smallEnabled);
 }
 
-void HelpForm::PrintClick()
+void HelpWindow::print()
 {
-    const std::optional<std::string> failure = PrintHelpText(*printer_, text());
+    std::optional<std::string> failure;
+    try {
+        if (!printer_)
+            printer_ = printerSource_();
+        failure = printHelpText(*printer_, text());
+    } catch (const PrinterError& error) {
+        failure = error.what();
+    }
     if (!failure)
         return;
     // The command ends here and the box stays up on its own; being modal to this window, it
     // keeps a second print from starting before the player has read it.
     auto* box = new QMessageBox(QMessageBox::Warning, "Lexipeek",
                                 QString::fromStdString(*failure), QMessageBox::Ok, this);
-    box->setObjectName("PrintFailure");
+    box->setObjectName("printFailure");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
