@@ -9,6 +9,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QObject;
 class QPushButton;
 
 struct BoardWidgets {
