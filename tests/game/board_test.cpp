@@ -45,7 +45,7 @@ TEST(Placement, SquaresOfEveryPlacement)
                 << nameOf(c.placement.kind) << " " << c.placement.line << " letter " << k;
 }
 
-TEST(Placement, DrawsByPlayLevel)
+TEST(Placement, DrawsByTheLevelOfPlay)
 {
     struct Case { int level; std::initializer_list<double> draws; LineKind kind; int line; };
     const Case cases[] = {
@@ -213,7 +213,7 @@ TEST(Peek, BetweenWordsLaysOutTheNextWordAndPeeksOnIt)
     EXPECT_EQ(g.view().squares[0], "");  // the last word's letters are gone
 }
 
-TEST(Peek, TakesTheTriesAllowedFromThePlayLevelAtEveryPeek)
+TEST(Peek, TakesThePeeksAllowedFromTheLevelAtEveryPeek)
 {
     GameFixture g;
     g.layOut(1);
@@ -226,7 +226,7 @@ TEST(Peek, TakesTheTriesAllowedFromThePlayLevelAtEveryPeek)
     EXPECT_EQ(g.session.triesUsed, 8);
 }
 
-TEST(Peek, APlayLevelFromAnEditedFileAllowsNoPeek)
+TEST(Peek, AnUnknownLevelFromAnEditedFileAllowsNoPeek)
 {
     GameFixture g;
     g.book.playLevel = 4;
@@ -285,5 +285,5 @@ TEST_P(FreeLookOffer, ComesWithTheLastTryOfTheLevel)
     EXPECT_TRUE(g.view().freeLookShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPlayLevel, FreeLookOffer,
+INSTANTIATE_TEST_SUITE_P(EachLevel, FreeLookOffer,
                          ::testing::Values(std::pair{1, 10}, std::pair{2, 8}, std::pair{3, 7}));

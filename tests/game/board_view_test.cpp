@@ -56,7 +56,7 @@ TEST(ViewOf, AFreshGameShowsTheBoardAsDesigned)
 
 // The play level decides the peeks, the try marks shown and the one checked play; a level
 // from an edited settings file is kept but shows as the design does.
-TEST(ViewOf, PlayLevelShowsItsTryMarksAndOneCheckMark)
+TEST(ViewOf, TheLevelShowsItsTryMarksAndOneCheckedPlay)
 {
     struct Case { int level; int triesAllowed; int lastTry; bool easy, medium, hard; };
     const Case cases[] = {
@@ -87,7 +87,7 @@ TEST(ViewOf, PlayLevelShowsItsTryMarksAndOneCheckMark)
     }
 }
 
-TEST(ViewOf, WordSetChecksOneItemAndAnUnknownSetShowsEasyWords)
+TEST(ViewOf, TheWordsChosenCheckOneItemAndAnUnknownChoiceShowsEasyWords)
 {
     struct Case { int wordSet; bool easy, all; };
     for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{0, true, false},
@@ -165,7 +165,7 @@ TEST(ViewOf, FreeLookShownAndEnabledByItsState)
     }
 }
 
-TEST(ViewOf, TheBonusSignAndTheSixthWordMark)
+TEST(ViewOf, TheSignOfTheBonusWordAndTheSixthWordMark)
 {
     struct Case {
         const char* what;
