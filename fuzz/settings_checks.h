@@ -8,4 +8,4 @@
 
 // Reads bytes as the settings file and checks the book that comes out.  Returns the first
 // broken rule, or an empty string when every rule holds.
-std::string CheckSettingsBytes(std::string_view bytes);
+std::string checkSettingsBytes(std::string_view bytes);

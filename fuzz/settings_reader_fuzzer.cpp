@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string broken =
-        CheckSettingsBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+        checkSettingsBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!broken.empty()) {
         std::fprintf(stderr, "settings reader: %s\n", broken.c_str());
         std::abort();

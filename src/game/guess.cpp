@@ -61,8 +61,10 @@ void judgeGuess(GameContext& game)
     if (s.freeLook == FreeLook::Offered)
         s.freeLook = FreeLook::Waiting;
 
+    // The hint comes with the fifth right word, and once more when the bonus word is missed:
+    // the game still has five right then.
     const bool bonus = bonusEarned(s);
-    if (bonus && s.judged.size() == kWordsPerGame)
+    if (bonus && (s.judged.size() == kWordsPerGame || !s.judged.back().right))
         s.hint = Hint::BonusEarned;
     if (static_cast<int>(s.judged.size()) >= (bonus ? kMostWords : kWordsPerGame))
         endGame(game);

@@ -8,6 +8,7 @@
 struct HighScore {
     std::string name;
     std::int16_t points = 0;  // 0 marks an empty place
+    friend bool operator==(const HighScore&, const HighScore&) = default;
 };
 
 inline constexpr int kHighScorePlaces = 10;
@@ -16,6 +17,7 @@ struct ScoreBook {
     std::array<HighScore, kHighScorePlaces> highScores;  // best first
     std::int16_t playLevel = 1;  // 1 Easy Play, 2 Medium Play, 3 Hard Play
     std::int16_t wordSet = 1;    // 1 Easy Words, 2 All Words
+    friend bool operator==(const ScoreBook&, const ScoreBook&) = default;
 };
 
 // Whether a game total earns a place: it must beat the tenth.

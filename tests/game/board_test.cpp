@@ -6,37 +6,61 @@
 
 #include "game_fixture.h"
 
+namespace {
+
+const char* nameOf(LineKind kind)
+{
+    switch (kind) {
+    case LineKind::Row: return "row";
+    case LineKind::Column: return "column";
+    case LineKind::FallingDiagonal: return "falling diagonal";
+    case LineKind::RisingDiagonal: return "rising diagonal";
+    }
+    return "?";
+}
+
+bool isDiagonal(LineKind kind)
+{
+    return kind == LineKind::FallingDiagonal || kind == LineKind::RisingDiagonal;
+}
+
+} // namespace
+
 TEST(Placement, SquaresOfEveryPlacement)
 {
     struct Case { Placement placement; std::array<int, 5> squares; };
     const Case cases[] = {
-        {{0, 1}, {0, 1, 2, 3, 4}},      {{0, 3}, {10, 11, 12, 13, 14}},
-        {{0, 5}, {20, 21, 22, 23, 24}}, {{1, 1}, {0, 5, 10, 15, 20}},
-        {{1, 2}, {1, 6, 11, 16, 21}},   {{1, 5}, {4, 9, 14, 19, 24}},
-        {{2, 1}, {0, 6, 12, 18, 24}},   {{3, 1}, {20, 16, 12, 8, 4}},
+        {{LineKind::Row, 1}, {0, 1, 2, 3, 4}},
+        {{LineKind::Row, 3}, {10, 11, 12, 13, 14}},
+        {{LineKind::Row, 5}, {20, 21, 22, 23, 24}},
+        {{LineKind::Column, 1}, {0, 5, 10, 15, 20}},
+        {{LineKind::Column, 2}, {1, 6, 11, 16, 21}},
+        {{LineKind::Column, 5}, {4, 9, 14, 19, 24}},
+        {{LineKind::FallingDiagonal, 1}, {0, 6, 12, 18, 24}},
+        {{LineKind::RisingDiagonal, 1}, {20, 16, 12, 8, 4}},
     };
     for (const Case& c : cases)
         for (int k = 1; k <= 5; ++k)
-            EXPECT_EQ(SquareOfLetter(c.placement, k), c.squares[k - 1])
-                << "kind " << c.placement.kind << " line " << c.placement.line << " k " << k;
+            EXPECT_EQ(squareOfLetter(c.placement, k), c.squares[k - 1])
+                << nameOf(c.placement.kind) << " " << c.placement.line << " letter " << k;
 }
 
-TEST(Placement, DrawsByPlayLevel)
+TEST(Placement, DrawsByTheLevelOfPlay)
 {
-    struct Case { int level; std::initializer_list<double> draws; int kind; int line; };
+    struct Case { int level; std::initializer_list<double> draws; LineKind kind; int line; };
     const Case cases[] = {
-        {1, {0.49, 0.0}, 0, 1},          // Easy: r < 1/2 a row
-        {1, {0.5, 0.99}, 1, 5},          // r >= 1/2 a column, line 5
-        {1, {0.0, 0.99, 0.0}, 0, 5},     // Easy never draws the diagonal test: the second draw is the line
-        {2, {0.0, 5.0 / 6, 0.0}, 2, 1},  // Medium: a six on the second draw, falling diagonal
-        {3, {0.5, 0.99}, 3, 1},          // Hard: rising diagonal
-        {2, {0.5, 0.8, 0.4}, 1, 3},      // no six: a column, line from the third draw
+        {1, {0.49, 0.0}, LineKind::Row, 1},              // Easy: r < 1/2 a row
+        {1, {0.5, 0.99}, LineKind::Column, 5},           // r >= 1/2 a column, line 5
+        {1, {0.0, 0.99, 0.0}, LineKind::Row, 5},         // Easy never draws the diagonal test: the second draw is the line
+        {2, {0.0, 5.0 / 6, 0.0}, LineKind::FallingDiagonal, 1},  // Medium: a six on the second draw
+        {3, {0.5, 0.99}, LineKind::RisingDiagonal, 1},   // Hard: a column's draw and a six
+        {2, {0.5, 0.8, 0.4}, LineKind::Column, 3},       // no six: a column, line from the third draw
     };
     for (const Case& c : cases) {
         FixedDraws draws(c.draws);
-        const Placement placement = ChoosePlacement(c.level, draws);
-        EXPECT_EQ(placement.kind, c.kind) << "level " << c.level;
-        if (placement.kind < 2) {
+        const Placement placement = choosePlacement(c.level, draws);
+        EXPECT_EQ(placement.kind, c.kind) << "level " << c.level << ": " << nameOf(placement.kind);
+        if (!isDiagonal(placement.kind)) {
             EXPECT_EQ(placement.line, c.line) << "level " << c.level;
         }
     }
@@ -45,10 +69,10 @@ TEST(Placement, DrawsByPlayLevel)
 TEST(Placement, ReseedsBeforeTheFirstTwoDrawsOnly)
 {
     FixedDraws easy{0.1, 0.1};
-    ChoosePlacement(1, easy);
+    choosePlacement(1, easy);
     EXPECT_EQ(easy.reseeds, 1);
     FixedDraws hard{0.1, 0.1, 0.1};
-    ChoosePlacement(3, hard);
+    choosePlacement(3, hard);
     EXPECT_EQ(hard.reseeds, 2);
     EXPECT_EQ(hard.pending(), 0u);
 }
@@ -57,169 +81,209 @@ TEST(Placement, DiagonalsOnlyAboveEasyAndAlwaysThroughTheMiddle)
 {
     ClockRandom random;
     for (int level : {1, 2, 3}) {
-        std::set<int> kinds;
+        std::set<LineKind> kinds;
         for (int i = 0; i < 3000; ++i) {
-            const Placement placement = ChoosePlacement(level, random);
+            const Placement placement = choosePlacement(level, random);
             kinds.insert(placement.kind);
-            if (placement.kind >= 2) {
-                EXPECT_EQ(SquareOfLetter(placement, 3), 12);
+            if (isDiagonal(placement.kind)) {
+                EXPECT_EQ(squareOfLetter(placement, 3), 12);
             }
         }
-        const std::set<int> expected = level == 1 ? std::set<int>{0, 1} : std::set<int>{0, 1, 2, 3};
-        EXPECT_EQ(kinds, expected);
+        const std::set<LineKind> expected =
+            level == 1 ? std::set{LineKind::Row, LineKind::Column}
+                       : std::set{LineKind::Row, LineKind::Column, LineKind::FallingDiagonal,
+                                  LineKind::RisingDiagonal};
+        EXPECT_EQ(kinds, expected) << "level " << level;
     }
 }
 
-TEST(Play, LaysTheWordCoveredAndResetsTheBoard)
+TEST(LayOutWord, LaysTheWordCoveredAndClearsTheLastOne)
 {
     GameFixture g;
-    g.view.Text[7].text = "X";
-    g.view.Try[9].background = colours::Magenta;
-    g.view.Try[9].visible = false;
-    g.view.ScoreWord.text = "OLD\r\n";
-    g.layOut(1, {0.5, 0.3});  // APPLE in column 2
-    EXPECT_EQ(g.session.HiddenWord, "APPLE");
-    EXPECT_EQ(g.session.Cells[1], "A");
-    EXPECT_EQ(g.session.Cells[21], "E");
-    EXPECT_EQ(std::count(g.session.Cells.begin(), g.session.Cells.end(), ""), 20);
-    for (const TextBoxView& square : g.view.Text)
-        EXPECT_EQ(square.text, "");
-    for (const TextBoxView& box : g.view.Try)
-        EXPECT_EQ(box.background, colours::Purple);
-    EXPECT_FALSE(g.view.Try[9].visible);  // recoloured but left hidden
-    EXPECT_EQ(g.view.Answer.background, colours::AnswerNewWord);
-    EXPECT_FALSE(g.view.Answer.locked);
-    EXPECT_EQ(g.view.ScoreWord.text, "");  // word 1 starts a new game
+    g.book.playLevel = 2;
+    g.layOut(2);  // AWAKE in row 1, judged, with the bonus of a game still running
+    for (int square : {0, 1, 7})
+        peek(g.game, square);
+    g.guess("awake");
+    ASSERT_TRUE(g.session.wordJudged);
+
+    g.layOut(1, {0.5, 0.0, 0.3});  // APPLE in column 2
+    EXPECT_EQ(g.session.answer, "APPLE");
+    EXPECT_EQ(g.session.letters[1], 'A');
+    EXPECT_EQ(g.session.letters[21], 'E');
+    EXPECT_EQ(std::count(g.session.letters.begin(), g.session.letters.end(), 0), 20);
+    EXPECT_FALSE(g.session.wordJudged);
+    EXPECT_EQ(g.session.triesUsed, 0);
+    EXPECT_EQ(g.session.letterPeeks, 0);
+
+    const BoardView view = g.view();
+    for (const std::string& square : view.squares)
+        EXPECT_EQ(square, "");
+    for (const MarkView& mark : view.tryMarks)
+        EXPECT_EQ(mark.face, colours::Purple);
+    EXPECT_FALSE(view.tryMarks[9].shown);  // unspent, and still hidden on Medium Play
+    EXPECT_EQ(view.answerText, "");
+    EXPECT_EQ(view.answerFace, colours::AnswerNewWord);
+    EXPECT_FALSE(view.answerLocked);
+    EXPECT_FALSE(view.playAgainShown);
+    // The game goes on: its columns keep the word judged before.
+    EXPECT_EQ(view.gameWords, "AWAKE\n");
+    EXPECT_EQ(view.wordMarks[0].face, colours::Magenta);
 }
 
-TEST(PeekCell, SpendsATryAndShowsTheLetter)
+TEST(Peek, SpendsATryAndShowsTheLetter)
 {
     GameFixture g;
     g.layOut(1);
-    PeekCell(g.game, 2);
-    PeekCell(g.game, 17);  // an empty square stays blank
-    EXPECT_EQ(g.session.TriesUsed, 2);
-    EXPECT_EQ(g.session.LettersShown, 1);
-    EXPECT_EQ(g.view.Text[2].text, "P");
-    EXPECT_EQ(g.view.Text[17].text, "");
-    EXPECT_EQ(g.view.Try[0].background, colours::Magenta);
-    EXPECT_EQ(g.view.Try[1].background, colours::Magenta);
-    EXPECT_EQ(g.view.Try[2].background, colours::Purple);
-    EXPECT_FALSE(g.view.OptionsEnabled);
+    peek(g.game, 2);
+    peek(g.game, 17);  // an empty square stays blank
+    EXPECT_EQ(g.session.triesUsed, 2);
+    EXPECT_EQ(g.session.letterPeeks, 1);
+    const BoardView view = g.view();
+    EXPECT_EQ(view.squares[2], "P");
+    EXPECT_EQ(view.squares[17], "");
+    EXPECT_FALSE(view.optionsEnabled);
 }
 
-TEST(PeekCell, RepeatedPeeksCountAgainAndFiveLettersJudgeTheWord)
+TEST(Peek, RepeatedPeeksCountAgainAndFiveLettersJudgeTheWord)
 {
     GameFixture g;
     g.layOut(1);
     for (int i = 0; i < 5; ++i)
-        PeekCell(g.game, 0);
-    EXPECT_EQ(g.view.Answer.text, "APPLE");
-    EXPECT_EQ(g.session.WordsRight, 1);
-    EXPECT_TRUE(g.session.NextWordPending);
+        peek(g.game, 0);
+    EXPECT_EQ(g.session.guess, "APPLE");
+    ASSERT_EQ(g.session.judged.size(), 1u);
+    EXPECT_TRUE(g.session.judged[0].right);
     // All letters seen, five peeks left: 100 + 5 * 50.
-    EXPECT_EQ(g.view.ScoreVal.text, "350\r\n");
-    EXPECT_TRUE(g.view.OptionsEnabled);
+    EXPECT_EQ(g.session.judged[0].points, 350);
+    EXPECT_TRUE(g.session.wordJudged);
+    EXPECT_TRUE(g.session.optionsOpen);
 }
 
-TEST(PeekCell, NoTryLeftOnlyBeeps)
+TEST(Peek, NoTryLeftOnlyBeepsAndClearsTheHintAndTheMenu)
 {
     GameFixture g;
-    g.book.PlayLevel = 3;
+    g.book.playLevel = 3;
     g.layOut(1);
     for (int i = 0; i < 7; ++i)
-        PeekCell(g.game, 10 + i % 3);  // all empty squares
-    EXPECT_EQ(g.session.TriesAllowed, 7);
-    EXPECT_TRUE(g.view.Command3.enabled);  // the free look is offered
-    g.view.BonusInfo = "hint";
-    g.view.OptionsEnabled = true;
-    const BoardView before = [&] { BoardView v = g.view; v.BonusInfo.clear(); v.OptionsEnabled = false; return v; }();
-    PeekCell(g.game, 0);
+        peek(g.game, 10 + i % 3);  // all empty squares
+    EXPECT_EQ(g.session.freeLook, FreeLook::Offered);
+    g.session.hint = Hint::WordLength;
+    g.session.optionsOpen = true;
+    BoardView expected = g.view();
+    expected.hintLine.clear();
+    expected.optionsEnabled = false;
+
+    peek(g.game, 0);
     EXPECT_EQ(g.events.beeps, 1);
-    EXPECT_EQ(g.session.TriesUsed, 7);
-    EXPECT_EQ(g.view.Text[0].text, "");
-    EXPECT_EQ(g.view.BonusInfo, "");
-    EXPECT_FALSE(g.view.OptionsEnabled);
-    EXPECT_EQ(g.view.Try[7].background, before.Try[7].background);
+    EXPECT_EQ(g.session.triesUsed, 7);
+    EXPECT_FALSE(g.session.uncovered[0]);
+    EXPECT_EQ(g.view(), expected);
 }
 
-TEST(PeekCell, AfterTheGameEndsOnlyClearsTheHintAndTheMenu)
+TEST(Peek, AfterTheGameEndsOnlyClearsTheHintAndTheMenu)
 {
     GameFixture g;
     g.layOut(1);
-    g.session.GameOver = true;
-    g.view.BonusInfo = "5 right in a row!";
-    PeekCell(g.game, 0);
-    EXPECT_EQ(g.session.TriesUsed, 0);
-    EXPECT_EQ(g.view.Text[0].text, "");
-    EXPECT_EQ(g.view.BonusInfo, "");
-    EXPECT_FALSE(g.view.OptionsEnabled);
+    g.session.gameOver = true;
+    g.session.hint = Hint::BonusEarned;
+    BoardView expected = g.view();
+    expected.hintLine.clear();
+    expected.optionsEnabled = false;
+
+    peek(g.game, 0);
+    EXPECT_EQ(g.session.triesUsed, 0);
+    EXPECT_EQ(g.view(), expected);
+    EXPECT_EQ(g.events.beeps, 0);
 }
 
-TEST(PeekCell, BetweenWordsLaysOutTheNextWordAndPeeksOnIt)
+TEST(Peek, BetweenWordsLaysOutTheNextWordAndPeeksOnIt)
 {
     GameFixture g;
     g.layOut(1);
     g.guess("apple");
-    ASSERT_TRUE(g.session.NextWordPending);
+    ASSERT_TRUE(g.session.wordJudged);
     g.random.push({(2 - 1 + 0.5) / 400, 0.0, 0.0});  // AWAKE in row 1
-    PeekCell(g.game, 1);
-    EXPECT_FALSE(g.session.NextWordPending);
-    EXPECT_EQ(g.session.WordNumber, 2);
-    EXPECT_EQ(g.session.HiddenWord, "AWAKE");
-    EXPECT_EQ(g.session.TriesUsed, 1);
-    EXPECT_EQ(g.view.Text[1].text, "W");
-    EXPECT_EQ(g.view.Text[0].text, "");  // the last word's letters are gone
+    peek(g.game, 1);
+    EXPECT_FALSE(g.session.wordJudged);
+    EXPECT_EQ(wordNumber(g.session), 2);
+    EXPECT_EQ(g.session.answer, "AWAKE");
+    EXPECT_EQ(g.session.triesUsed, 1);
+    EXPECT_EQ(g.view().squares[1], "W");
+    EXPECT_EQ(g.view().squares[0], "");  // the last word's letters are gone
 }
 
-TEST(PeekCell, TakesTheTriesAllowedFromThePlayLevelAtEveryPeek)
+TEST(Peek, TakesThePeeksAllowedFromTheLevelAtEveryPeek)
 {
     GameFixture g;
     g.layOut(1);
-    g.book.PlayLevel = 2;  // changed while the menu was open, before the first peek
-    PeekCell(g.game, 20);
-    EXPECT_EQ(g.session.TriesAllowed, 8);
+    g.book.playLevel = 2;  // changed while the menu was open, before the first peek
+    for (int i = 0; i < 8; ++i)
+        peek(g.game, 20);
+    EXPECT_EQ(g.session.freeLook, FreeLook::Offered);
+    peek(g.game, 20);
+    EXPECT_EQ(g.events.beeps, 1);
+    EXPECT_EQ(g.session.triesUsed, 8);
+}
+
+TEST(Peek, AnUnknownLevelFromAnEditedFileAllowsNoPeek)
+{
+    GameFixture g;
+    g.book.playLevel = 4;
+    g.layOut(1);
+    peek(g.game, 0);
+    EXPECT_EQ(g.events.beeps, 1);
+    EXPECT_EQ(g.session.triesUsed, 0);
+    EXPECT_EQ(g.session.freeLook, FreeLook::Waiting);
 }
 
 TEST(UseFreeLook, GivesBackTheLastTryOncePerGame)
 {
     GameFixture g;
     g.layOut(1);
-    UseFreeLook(g.game);  // nothing spent yet: nothing happens
-    EXPECT_TRUE(g.view.Command3.visible);
+    useFreeLook(g.game);  // nothing spent, nothing offered: nothing happens
+    EXPECT_EQ(g.session.freeLook, FreeLook::Waiting);
     EXPECT_TRUE(g.events.focused.empty());
 
     for (int i = 0; i < 10; ++i)
-        PeekCell(g.game, 24);
-    ASSERT_TRUE(g.view.Command3.enabled);
-    UseFreeLook(g.game);
-    EXPECT_EQ(g.session.TriesUsed, 9);
-    EXPECT_EQ(g.view.Try[9].background, colours::Purple);
-    EXPECT_FALSE(g.view.Command3.visible);
+        peek(g.game, 24);
+    ASSERT_TRUE(g.view().freeLookEnabled);
+    useFreeLook(g.game);
+    EXPECT_EQ(g.session.triesUsed, 9);
+    EXPECT_TRUE(g.session.uncovered[24]);  // the last peek's square stays uncovered
+    EXPECT_FALSE(g.view().freeLookShown);
     EXPECT_EQ(g.events.focused, std::vector<int>{12});
 
-    PeekCell(g.game, 0);  // the regained try
-    EXPECT_EQ(g.view.Text[0].text, "A");
-    EXPECT_TRUE(g.view.Command3.enabled);
-    EXPECT_FALSE(g.view.Command3.visible);  // hidden until the next game
+    peek(g.game, 0);  // the regained try
+    EXPECT_EQ(g.view().squares[0], "A");
+    useFreeLook(g.game);  // spent for the rest of the game
+    EXPECT_EQ(g.session.triesUsed, 10);
+    EXPECT_FALSE(g.view().freeLookShown);
+    g.guess("APPLE");
+    g.layOut(2);
+    EXPECT_FALSE(g.view().freeLookShown);  // hidden until the next game
 }
 
-// The free look is offered by the peek that spends the last try, not one peek earlier.
+// The free look is offered by the peek that spends the last try, not one peek earlier, and
+// judging the word takes the offer back.
 class FreeLookOffer : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(FreeLookOffer, ComesWithTheLastTryOfTheLevel)
 {
     const auto [playLevel, tries] = GetParam();
     GameFixture g;
-    g.book.PlayLevel = playLevel;
+    g.book.playLevel = static_cast<std::int16_t>(playLevel);
     g.layOut(1);
     for (int i = 1; i < tries; ++i) {
-        PeekCell(g.game, 20);  // no letter there
-        EXPECT_FALSE(g.view.Command3.enabled) << "after peek " << i << " of " << tries;
+        peek(g.game, 20);  // no letter there
+        EXPECT_FALSE(g.view().freeLookEnabled) << "after peek " << i << " of " << tries;
     }
-    PeekCell(g.game, 20);
-    EXPECT_TRUE(g.view.Command3.enabled) << "after the last of " << tries << " peeks";
+    peek(g.game, 20);
+    EXPECT_TRUE(g.view().freeLookEnabled) << "after the last of " << tries << " peeks";
+    g.guess("WRONG");
+    EXPECT_FALSE(g.view().freeLookEnabled);
+    EXPECT_TRUE(g.view().freeLookShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPlayLevel, FreeLookOffer,
+INSTANTIATE_TEST_SUITE_P(EachLevel, FreeLookOffer,
                          ::testing::Values(std::pair{1, 10}, std::pair{2, 8}, std::pair{3, 7}));

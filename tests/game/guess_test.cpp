@@ -1,63 +1,87 @@
-// Judging guesses, scoring and the flow of a game.
+// Typing and judging guesses, scoring and the flow of a game.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "game_fixture.h"
 
-TEST(JudgeGuess, FiltersTypedCharacters)
+TEST(TypeCharacter, OnlyLettersReachTheBoxAsCapitalsAndEveryKeyClearsTheHint)
 {
     GameFixture g;
     g.layOut(1);
-    struct Case { int typed; int received; };
+    struct Case { char32_t typed; std::optional<char> received; };
     const Case cases[] = {
-        {'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'Z', 'Z'}, {8, 8}, {13, 0},
-        {'5', 0}, {' ', 0}, {'.', 0}, {27, 0}, {'[', 0}, {'`', 0}, {'{', 0}, {'~', 0},
-        {0xE9, 0}, {0x416, 0},
+        {U'a', 'A'}, {U'z', 'Z'}, {U'A', 'A'}, {U'Z', 'Z'},
+        {U'5', std::nullopt}, {U' ', std::nullopt}, {U'.', std::nullopt}, {27, std::nullopt},
+        {U'@', std::nullopt}, {U'[', std::nullopt}, {U'`', std::nullopt}, {U'{', std::nullopt},
+        {U'~', std::nullopt}, {0xE9, std::nullopt}, {0x416, std::nullopt}, {0x1F600, std::nullopt},
     };
     for (const Case& c : cases) {
-        g.view.BonusInfo = "hint";
-        EXPECT_EQ(JudgeGuess(g.game, c.typed), c.received) << c.typed;
-        EXPECT_EQ(g.view.BonusInfo, c.typed == 13 ? "All words are  5 letters" : "") << c.typed;
+        g.session.hint = Hint::WordLength;
+        EXPECT_EQ(typeCharacter(g.session, c.typed), c.received) << static_cast<int>(c.typed);
+        EXPECT_EQ(g.session.hint, Hint::None) << static_cast<int>(c.typed);
     }
+    g.session.hint = Hint::BonusEarned;
+    eraseCharacter(g.session);
+    EXPECT_EQ(g.session.hint, Hint::None);
+
+    g.type("ap\bpx\bPLE");
+    EXPECT_EQ(g.session.guess, "APPLE");
 }
 
-TEST(JudgeGuess, LengthHintAlsoWhileTheNextWordIsPending)
+TEST(SubmitAnswer, LengthHintAlsoWhileTheNextWordIsPending)
 {
     GameFixture g;
     g.layOut(1);
-    for (const char* entry : {"", "APPL", "APPLES"}) {
-        g.view.Answer.text = entry;
+    for (const char* entry : {"", "APPL", "APPLES", "ÄPPLES"}) {
+        g.session.guess = entry;
         g.enter();
-        EXPECT_EQ(g.view.BonusInfo, "All words are  5 letters") << entry;
-        EXPECT_FALSE(g.session.NextWordPending);
-        EXPECT_EQ(g.view.ScoreWord.text, "");
+        EXPECT_EQ(g.view().hintLine, "All words are  5 letters") << entry;
+        EXPECT_FALSE(g.session.wordJudged);
+        EXPECT_TRUE(g.session.judged.empty());
     }
-    g.view.Answer.text.clear();
-    g.guess("APPLX");  // wrong
-    EXPECT_EQ(g.view.Answer.text, "* * * * *");
-    EXPECT_TRUE(g.session.NextWordPending);
+    g.session.guess = "ÄPPLE";  // five characters, six bytes: judged, and wrong
+    g.enter();
+    EXPECT_EQ(g.session.guess, "* * * * *");
+    EXPECT_TRUE(g.session.wordJudged);
     g.enter();  // the stars are nine characters
-    EXPECT_EQ(g.view.BonusInfo, "All words are  5 letters");
-    EXPECT_TRUE(g.session.NextWordPending);
-    EXPECT_EQ(g.session.WordNumber, 1);
+    EXPECT_EQ(g.view().hintLine, "All words are  5 letters");
+    EXPECT_TRUE(g.session.wordJudged);
+    EXPECT_EQ(wordNumber(g.session), 1);
 }
 
-TEST(JudgeGuess, RightGuessUncoversTheWordAndKeepsTheText)
+TEST(SubmitAnswer, RightGuessUncoversTheWordAndKeepsTheText)
 {
     GameFixture g;
     g.layOut(3, {0.5, 0.5});  // BEGIN in column 3
-    PeekCell(g.game, 7);
+    peek(g.game, 7);
     g.guess("begin");
-    EXPECT_EQ(g.view.Answer.text, "BEGIN");
-    EXPECT_EQ(g.view.Answer.background, colours::AnswerRight);
+    const BoardView view = g.view();
+    EXPECT_EQ(view.answerText, "BEGIN");
+    EXPECT_EQ(view.answerFace, colours::AnswerRight);
     for (int square : {2, 7, 12, 17, 22})
-        EXPECT_FALSE(g.view.Text[square].text.empty()) << square;
-    EXPECT_EQ(g.view.WhichWord[0].background, colours::Magenta);
-    EXPECT_FALSE(g.view.Command3.enabled);
+        EXPECT_FALSE(view.squares[square].empty()) << square;
+    EXPECT_EQ(view.wordMarks[0].face, colours::Magenta);
+    EXPECT_TRUE(view.optionsEnabled);
     // A second Enter on the same five letters lays out the next word.
     g.random.push({0.0, 0.0, 0.0});
     g.enter();
-    EXPECT_EQ(g.session.WordNumber, 2);
-    EXPECT_EQ(g.view.Answer.text, "");
+    EXPECT_EQ(wordNumber(g.session), 2);
+    EXPECT_EQ(g.view().answerText, "");
+    EXPECT_EQ(g.session.judged.size(), 1u);
+}
+
+TEST(SubmitAnswer, TheComparisonIsExact)
+{
+    GameFixture g;
+    g.layOut(1);
+    g.session.guess = "apple";  // pasted, so no capitals
+    g.enter();
+    EXPECT_EQ(g.session.guess, "* * * * *");
+    ASSERT_EQ(g.session.judged.size(), 1u);
+    EXPECT_FALSE(g.session.judged[0].right);
+    EXPECT_EQ(g.session.judged[0].points, 0);
+    EXPECT_EQ(g.view().answerFace, colours::AnswerNewWord);  // a wrong guess keeps the colour
 }
 
 TEST(WordScore, ExamplesOfTheRules)
@@ -73,12 +97,11 @@ TEST(WordScore, ExamplesOfTheRules)
     for (const Case& c : cases) {
         GameSession s;
         ScoreBook book;
-        book.PlayLevel = static_cast<std::int16_t>(c.level);
-        book.WordSet = static_cast<std::int16_t>(c.wordSet);
-        SetTriesAllowed(s, c.level);
-        s.TriesUsed = c.tries;
-        s.LettersShown = c.letters;
-        EXPECT_EQ(WordScore(s, book), c.expected);
+        book.playLevel = static_cast<std::int16_t>(c.level);
+        book.wordSet = static_cast<std::int16_t>(c.wordSet);
+        s.triesUsed = c.tries;
+        s.letterPeeks = c.letters;
+        EXPECT_EQ(wordScore(s, book), c.expected);
     }
 }
 
@@ -86,57 +109,65 @@ TEST(WordScore, OptionsFromAnEditedFileCannotOverflowTheTotal)
 {
     GameSession s;
     ScoreBook book;
-    book.PlayLevel = 32767;
-    s.TriesAllowed = 10;
-    EXPECT_EQ(WordScore(s, book), 32767);
+    book.playLevel = 32767;
+    EXPECT_EQ(wordScore(s, book), 32767);
+    book.playLevel = -32768;
+    EXPECT_EQ(wordScore(s, book), -32768);
+
+    // Sums stop at the limit at every step, as the old running total did.
+    s.judged = {{"A", 32767, true}, {"B", 32767, true}, {"C", -32768, true}};
+    EXPECT_EQ(gameTotal(s), -1);
 }
 
-TEST(JudgeGuess, WordFoundWhollyByPeeksScoresItsUnspentTries)
+TEST(SubmitAnswer, WordFoundWhollyByPeeksScoresItsUnspentTries)
 {
     GameFixture g;
-    g.book.PlayLevel = 2;
-    g.book.WordSet = 2;
+    g.book.playLevel = 2;
+    g.book.wordSet = 2;
     g.layOut(1, {0.0, 0.0, 0.0});
     for (int square = 0; square < 5; ++square)
-        PeekCell(g.game, square);
-    EXPECT_EQ(g.view.ScoreVal.text, "300\r\n");  // 100 + 3 * 50 + 25 + 25
+        peek(g.game, square);
+    ASSERT_EQ(g.session.judged.size(), 1u);
+    EXPECT_EQ(g.session.judged[0].points, 300);  // 100 + 3 * 50 + 25 + 25
+    EXPECT_EQ(g.view().gamePoints, "300\n");
 }
 
 // Five words right, the bonus word, and the columns as they read at the end.
 TEST(GameFlow, FiveRightEarnTheBonusWord)
 {
     for (bool bonusRight : {true, false}) {
+        SCOPED_TRACE(bonusRight ? "bonus word right" : "bonus word wrong");
         GameFixture g;
-        const char* words[] = {"APPLE", "AWAKE", "BEGIN", "BERRY", "BIRDS", "BLACK"};
+        const char* words[] = {"APPLE", "AWAKE", "BEGIN", "BERRY", "BIRDS"};
         for (int n = 0; n < 5; ++n) {
             g.layOut(n + 1);
             g.guess(words[n]);
         }
-        EXPECT_EQ(g.session.WordsRight, 5);
-        EXPECT_TRUE(g.view.BonusSign.visible);
-        EXPECT_TRUE(g.view.WhichWord[5].visible);
-        EXPECT_EQ(g.view.BonusInfo, "5 right in a row!");
-        EXPECT_FALSE(g.session.GameOver);
-        ASSERT_TRUE(g.session.NextWordPending);
+        BoardView view = g.view();
+        EXPECT_TRUE(view.bonusSignShown);
+        EXPECT_TRUE(view.wordMarks[5].shown);
+        EXPECT_EQ(view.hintLine, "5 right in a row!");
+        EXPECT_FALSE(g.session.gameOver);
+        ASSERT_TRUE(g.session.wordJudged);
 
         g.random.push({5.5 / 400, 0.0, 0.0});  // BLACK
-        PeekCell(g.game, 0);                    // lays out word 6 and peeks on it
+        peek(g.game, 0);                        // lays out word 6 and peeks on it
+        EXPECT_EQ(wordNumber(g.session), 6);
         g.guess(bonusRight ? "BLACK" : "BLOCK");
-        EXPECT_TRUE(g.session.GameOver);
-        EXPECT_FALSE(g.view.BonusSign.visible);
-        EXPECT_TRUE(g.view.WhichWord[5].visible);
-        EXPECT_EQ(g.view.BonusInfo, bonusRight ? "" : "5 right in a row!");
-        EXPECT_EQ(g.view.ScoreWord.text,
-                  "APPLE\r\nAWAKE\r\nBEGIN\r\nBERRY\r\nBIRDS\r\nBLACK\r\n\r\nscore\r\n");
-        EXPECT_EQ(g.view.ScoreVal.text,
-                  bonusRight ? "1100\r\n1100\r\n1100\r\n1100\r\n1100\r\n950\r\n-------\r\n6450\r\n"
-                             : "1100\r\n1100\r\n1100\r\n1100\r\n1100\r\n0\r\n-------\r\n5500\r\n");
-        EXPECT_EQ(g.session.WordNumber, 1);
-        EXPECT_EQ(g.session.WordsRight, 0);
-        EXPECT_TRUE(g.view.Answer.locked);
-        EXPECT_TRUE(g.view.Command1.visible);
-        EXPECT_TRUE(g.view.Command2.visible);
-        EXPECT_EQ(g.events.highScores, 1);
+        EXPECT_TRUE(g.session.gameOver);
+        view = g.view();
+        EXPECT_FALSE(view.bonusSignShown);
+        EXPECT_TRUE(view.wordMarks[5].shown);
+        EXPECT_EQ(view.wordMarks[5].face, colours::Magenta);
+        // A wrong bonus word leaves five right: the hint shows once more.
+        EXPECT_EQ(view.hintLine, bonusRight ? "" : "5 right in a row!");
+        EXPECT_EQ(view.gameWords, "APPLE\nAWAKE\nBEGIN\nBERRY\nBIRDS\nBLACK\n\nscore\n");
+        EXPECT_EQ(view.gamePoints,
+                  bonusRight ? "1100\n1100\n1100\n1100\n1100\n950\n-------\n6450\n"
+                             : "1100\n1100\n1100\n1100\n1100\n0\n-------\n5500\n");
+        EXPECT_TRUE(view.answerLocked);
+        EXPECT_TRUE(view.playAgainShown);
+        EXPECT_EQ(g.events.highScoresEarned, 1);
     }
 }
 
@@ -145,56 +176,78 @@ TEST(GameFlow, FourRightEndTheGameAfterTheFifthWord)
     GameFixture g;
     const char* guesses[] = {"APPLE", "AWAKE", "XXXXX", "BERRY", "BIRDS"};
     for (int n = 0; n < 5; ++n) {
+        EXPECT_FALSE(g.session.gameOver) << "before word " << n + 1;
         g.layOut(n + 1);
         g.guess(guesses[n]);
     }
-    EXPECT_TRUE(g.session.GameOver);
-    EXPECT_FALSE(g.view.WhichWord[5].visible);
-    EXPECT_EQ(g.view.ScoreWord.text,
-              "APPLE\r\nAWAKE\r\nBEGIN\r\nBERRY\r\nBIRDS\r\n\r\nscore\r\n");
-    EXPECT_EQ(g.view.ScoreVal.text,
-              "1100\r\n1100\r\n0\r\n1100\r\n1100\r\n-------\r\n4400\r\n");
-    EXPECT_EQ(g.book.GameScore, 4400);
+    EXPECT_TRUE(g.session.gameOver);
+    const BoardView view = g.view();
+    EXPECT_FALSE(view.wordMarks[5].shown);
+    EXPECT_FALSE(view.bonusSignShown);
+    EXPECT_EQ(view.hintLine, "");
+    EXPECT_EQ(view.gameWords, "APPLE\nAWAKE\nBEGIN\nBERRY\nBIRDS\n\nscore\n");
+    EXPECT_EQ(view.gamePoints, "1100\n1100\n0\n1100\n1100\n-------\n4400\n");
+    EXPECT_EQ(gameTotal(g.session), 4400);
 }
 
 TEST(GameFlow, OnlyATotalAboveTheTenthPlaceAsksForAName)
 {
     for (int tenth : {650, 649}) {
         GameFixture g;
-        g.book.HiScores.fill(5000);
-        g.book.HiScores[9] = static_cast<std::int16_t>(tenth);
+        g.book.highScores.fill({"X", 5000});
+        g.book.highScores[9].points = static_cast<std::int16_t>(tenth);
         for (int n = 0; n < 5; ++n) {
             g.layOut(1);
             for (int i = 0; i < 9; ++i)
-                PeekCell(g.game, 10);  // 9 tries spent, no letter seen
+                peek(g.game, 10);  // 9 tries spent, no letter seen
             g.guess(n == 0 ? "APPLE" : "WRONG");
         }
-        ASSERT_EQ(g.book.GameScore, 100 + 50 + 500);
-        EXPECT_EQ(g.events.highScores, tenth == 649 ? 1 : 0) << "tenth place " << tenth;
+        ASSERT_EQ(gameTotal(g.session), 100 + 50 + 500);
+        EXPECT_EQ(g.events.highScoresEarned, tenth == 649 ? 1 : 0) << "tenth place " << tenth;
     }
+}
+
+TEST(GameFlow, AfterTheGameEndsEnterDoesNothing)
+{
+    GameFixture g;
+    g.book.highScores.fill({"X", 9000});
+    for (int n = 0; n < 5; ++n) {
+        g.layOut(1);
+        g.guess("APPLX");
+    }
+    ASSERT_TRUE(g.session.gameOver);
+    g.session.guess = "APPLE";
+    const BoardView before = g.view();
+    g.enter();
+    EXPECT_EQ(g.view(), before);
+    EXPECT_EQ(g.session.judged.size(), 5u);
 }
 
 TEST(GameFlow, PlayAgainStartsTheNextGame)
 {
     GameFixture g;
-    for (int n = 0; n < 5; ++n) {
+    for (int n = 0; n < 6; ++n) {
         g.layOut(1);
         g.guess("APPLE");
     }
-    g.layOut(1);
-    g.guess("APPLE");
-    ASSERT_TRUE(g.session.GameOver);
-    g.view.Command3.visible = false;
+    ASSERT_TRUE(g.session.gameOver);
+    g.session.freeLook = FreeLook::Spent;
     g.random.push({0.0, 0.0, 0.0});
-    PlayAgain(g.game);
-    EXPECT_FALSE(g.session.GameOver);
-    EXPECT_EQ(g.book.GameScore, 0);
-    EXPECT_FALSE(g.view.WhichWord[5].visible);
-    for (const TextBoxView& box : g.view.WhichWord)
-        EXPECT_EQ(box.background, colours::Purple);
-    EXPECT_TRUE(g.view.Command3.visible);
-    EXPECT_FALSE(g.view.Command1.visible);
-    EXPECT_FALSE(g.view.Answer.locked);
-    EXPECT_EQ(g.view.ScoreWord.text, "");
+    playAgain(g.game);
+    EXPECT_FALSE(g.session.gameOver);
+    EXPECT_EQ(gameTotal(g.session), 0);
+    EXPECT_EQ(wordNumber(g.session), 1);
+    const BoardView view = g.view();
+    EXPECT_FALSE(view.wordMarks[5].shown);
+    for (const MarkView& mark : view.wordMarks)
+        EXPECT_EQ(mark.face, colours::Purple);
+    EXPECT_TRUE(view.freeLookShown);
+    EXPECT_FALSE(view.freeLookEnabled);
+    EXPECT_FALSE(view.playAgainShown);
+    EXPECT_FALSE(view.answerLocked);
+    EXPECT_EQ(view.answerFace, colours::AnswerNewWord);
+    EXPECT_EQ(view.gameWords, "");
+    EXPECT_EQ(view.gamePoints, "");
+    EXPECT_EQ(g.session.answer, "APPLE");
     EXPECT_EQ(g.events.focused, std::vector<int>{0});
 }

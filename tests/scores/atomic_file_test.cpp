@@ -43,13 +43,13 @@ private:
 std::string newContent()
 {
     ScoreBook book;
-    book.PlayLevel = 3;
-    book.HiNames[0] = std::string(150 * 1024, 'N');
-    book.HiScores[0] = 99;
-    return FormatSettings(book);
+    book.playLevel = 3;
+    book.highScores[0].name = std::string(150 * 1024, 'N');
+    book.highScores[0].points = 99;
+    return formatSettings(book);
 }
 
-const std::string kOldContent = FormatSettings(ScoreBook{});
+const std::string kOldContent = formatSettings(ScoreBook{});
 
 } // namespace
 
@@ -134,13 +134,12 @@ TEST_F(ConfigFolder, AProcessKilledAtAnyStepLeavesTheOldOrTheNewFileWhole)
 TEST_F(ConfigFolder, SavesKilledAtRandomMomentsNeverLeaveAPartialFile)
 {
     ScoreBook a, b;
-    a.HiNames[0] = std::string(300 * 1024, 'a');
-    a.HiScores[0] = 1;
-    b.PlayLevel = 2;
-    b.HiNames = {"B", "C", "D"};
-    b.HiScores = {30, 20, 10};
-    const std::string bytesA = FormatSettings(a), bytesB = FormatSettings(b);
-    ASSERT_TRUE(SaveSettings(a, file()));
+    a.highScores[0].name = std::string(300 * 1024, 'a');
+    a.highScores[0].points = 1;
+    b.playLevel = 2;
+    b.highScores = {{{"B", 30}, {"C", 20}, {"D", 10}}};
+    const std::string bytesA = formatSettings(a), bytesB = formatSettings(b);
+    ASSERT_TRUE(saveSettings(a, file()));
 
     std::mt19937 draw(20240601);
     std::uniform_int_distribution<int> pause(0, 3000);
@@ -149,8 +148,8 @@ TEST_F(ConfigFolder, SavesKilledAtRandomMomentsNeverLeaveAPartialFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (;;) {
-                SaveSettings(b, file());
-                SaveSettings(a, file());
+                saveSettings(b, file());
+                saveSettings(a, file());
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(pause(draw)));

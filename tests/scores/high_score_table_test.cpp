@@ -1,41 +1,41 @@
-// Placing a total in the table, the two columns, and the name box's key handling.
+// Placing a total in the table and typing a name for it.
 #include <gtest/gtest.h>
 
+#include "game/board_view.h"
 #include "scores/high_score_table.h"
 #include "scores/name_entry.h"
+#include "scores_fixtures.h"
 
 namespace {
 
-ScoreBook bookWith(std::initializer_list<std::pair<const char*, int>> entries)
+using Entries = std::vector<std::pair<std::string, int>>;
+
+ScoreBook bookWith(const Entries& entries)
 {
     ScoreBook book;
     int i = 0;
-    for (const auto& [name, score] : entries) {
-        book.HiNames[i] = name;
-        book.HiScores[i++] = static_cast<std::int16_t>(score);
-    }
+    for (const auto& [name, points] : entries)
+        book.highScores[i++] = {name, static_cast<std::int16_t>(points)};
     return book;
 }
 
-std::vector<std::pair<std::string, int>> entriesOf(const ScoreBook& book)
+Entries entriesOf(const ScoreBook& book)
 {
-    std::vector<std::pair<std::string, int>> out;
-    for (int i = 0; i < 10; ++i)
-        if (book.HiScores[i] != 0 || !book.HiNames[i].empty())
-            out.emplace_back(book.HiNames[i], book.HiScores[i]);
+    Entries out;
+    for (const HighScore& place : book.highScores)
+        if (place.points != 0 || !place.name.empty())
+            out.emplace_back(place.name, place.points);
     return out;
 }
 
-using Entries = std::vector<std::pair<std::string, int>>;
-
 } // namespace
 
-TEST(PlaceHighScore, PlacesBelowEveryEntryWithTheSameOrAHigherScore)
+TEST(HighScoreTable, PlacesBelowEveryEntryWithTheSameOrAHigherScore)
 {
     struct Case {
         const char* what;
         ScoreBook before;
-        int score;
+        int points;
         Entries after;
     };
     const ScoreBook full = bookWith({{"A", 1000}, {"B", 900}, {"C", 800}, {"D", 700}, {"E", 600},
@@ -60,82 +60,45 @@ TEST(PlaceHighScore, PlacesBelowEveryEntryWithTheSameOrAHigherScore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScoreBook book = c.before;
-        PlaceHighScore(book, static_cast<std::int16_t>(c.score), "NEW");
+        placeHighScore(book, static_cast<std::int16_t>(c.points), "NEW");
         EXPECT_EQ(entriesOf(book), c.after);
     }
 }
 
-TEST(ShowHighScores, OneLinePerFilledPlaceWithTheSignsPlace)
+TEST(NameEntry, TypedCharactersAreFilteredSoEveryNameReadsBack)
 {
-    ScoreBook book = bookWith({{"ANN", 2350}, {"BOB", 1200}, {"", 0}, {"CY", 5}});
-    book.HiScores[5] = -7;  // only a damaged file gives this; it is still a filled place
-    book.HiNames[5] = "NEG";
-    BoardView view;
-    view.HiPlayer.text = "stale\r\n";
-    ShowHighScores(book, view);
-    EXPECT_EQ(view.HiPlayer.text, "ANN\r\nBOB\r\nCY\r\nNEG\r\n");
-    EXPECT_EQ(view.HiScore.text, " 2350\r\n 1200\r\n 5\r\n-7\r\n");
-    // A name of megabytes is cut for the column at a character's boundary, kept whole in the table.
-    std::string huge;
-    for (int i = 0; i < 1'000'000; ++i)
-        huge += "é";
-    book.HiNames[0] = huge;
-    ShowHighScores(book, view);
-    EXPECT_EQ(view.HiPlayer.text, huge.substr(0, 2 * 255) + "\r\nBOB\r\nCY\r\nNEG\r\n");
-    EXPECT_EQ(book.HiNames[0], huge);
-
-    ShowHighScores(ScoreBook{}, view);
-    EXPECT_EQ(view.HiPlayer.text, "");
-    EXPECT_EQ(view.HiScore.text, "");
-}
-
-TEST(EnterHighScore, KeysOtherThanEnterAreFilteredSoEveryNameReadsBack)
-{
-    ScoreBook book;
-    book.GameScore = 750;
-    BoardView view;
     const std::pair<int, int> keys[] = {{' ', '_'}, {',', 0},     {'"', '"'},    {'\n', 0},
-                                        {'A', 'A'}, {'_', '_'},   {0x00E9, 0x00E9}, {8, 8},
-                                        {'\'', '\''}, {0xD83D, 0xD83D}};
-    for (const auto& [typed, received] : keys) {
-        const NameKeyOutcome outcome = EnterHighScore(book, view, "AB", typed);
-        EXPECT_EQ(outcome.code, received) << typed;
-        EXPECT_FALSE(outcome.confirmed);
-    }
-    EXPECT_EQ(book.HiScores, ScoreBook{}.HiScores);
-    EXPECT_EQ(CleanName(u"Jo Ann, \"the\r\nbest\""), u"Jo_Ann_\"thebest\"");
+                                        {'\r', 0},  {'A', 'A'},   {'_', '_'},   {0x00E9, 0x00E9},
+                                        {8, 8},     {'\'', '\''}, {0xD83D, 0xD83D}};
+    for (const auto& [typed, received] : keys)
+        EXPECT_EQ(nameCharacter(typed), received) << typed;
+    EXPECT_EQ(cleanName(u"Jo Ann, \"the\r\nbest\""), u"Jo_Ann_\"thebest\"");
 }
 
-TEST(EnterHighScore, EnterPlacesTheTotalAndShowsTheTable)
+TEST(NameEntry, EnterPlacesTheTotalAndTheTableShowsIt)
 {
     ScoreBook book;
-    book.GameScore = 750;
-    BoardView view;
-    const NameKeyOutcome outcome = EnterHighScore(book, view, "Zoë_A", 13);
-    EXPECT_EQ(outcome.code, 0);
-    EXPECT_TRUE(outcome.confirmed);
-    EXPECT_TRUE(outcome.entered);
+    EXPECT_TRUE(enterHighScore(book, 750, "Zoë_A"));
     EXPECT_EQ(entriesOf(book), (Entries{{"Zoë_A", 750}}));
-    EXPECT_EQ(view.HiPlayer.text, "Zoë_A\r\n");
-    EXPECT_EQ(view.HiScore.text, " 750\r\n");
+    const BoardView view = viewOf(GameSession{}, book);
+    EXPECT_EQ(view.highScoreNames, "Zoë_A\n");
+    EXPECT_EQ(view.highScorePoints, " 750\n");
 }
 
-TEST(EnterHighScore, EnterOnAnEmptyNameOrAStaleTotalEntersNothing)
+TEST(NameEntry, AnEmptyNameOrAStaleTotalEntersNothing)
 {
-    ScoreBook book;
-    book.GameScore = 750;
-    BoardView view;
-    NameKeyOutcome outcome = EnterHighScore(book, view, "", 13);
-    EXPECT_TRUE(outcome.confirmed);
-    EXPECT_FALSE(outcome.entered);
-    EXPECT_EQ(outcome.code, 13);
-    EXPECT_EQ(book.HiScores, ScoreBook{}.HiScores);
+    ScoreBook book = bookWith({{"A", 900}, {"B", 800}, {"C", 700}, {"D", 600}, {"E", 500},
+                               {"F", 400}, {"G", 300}, {"H", 200}, {"I", 100}, {"J", 50}});
+    const ScoreBook before = book;
+    EXPECT_FALSE(enterHighScore(book, 750, ""));
+    EXPECT_EQ(book.highScores, before.highScores);
 
-    // A total that no longer beats the tenth place (the game was cleared) is not entered.
-    book.GameScore = 0;
-    outcome = EnterHighScore(book, view, "LATE", 13);
-    EXPECT_TRUE(outcome.confirmed);
-    EXPECT_FALSE(outcome.entered);
-    EXPECT_EQ(book.HiScores, ScoreBook{}.HiScores);
-    EXPECT_EQ(view.HiPlayer.text, "");
+    // A total that no longer beats the tenth place is not entered: one equal to it, or the
+    // total of a game cleared meanwhile.
+    EXPECT_FALSE(enterHighScore(book, 50, "LATE"));
+    EXPECT_EQ(book.highScores, before.highScores);
+
+    ScoreBook empty;
+    EXPECT_FALSE(enterHighScore(empty, 0, "LATE"));
+    EXPECT_EQ(empty.highScores, ScoreBook{}.highScores);
 }

@@ -1,5 +1,5 @@
 // Helpers shared by the tests of the settings file: a fresh config folder, whole-file reads
-// and writes, and environment variables restored after a test.
+// and writes, environment variables restored after a test, and a readable high-score place.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,23 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "scores/score_book.h"
+
+inline void PrintTo(const HighScore& place, std::ostream* os)
+{
+    *os << "{\"" << place.name << "\", " << place.points << "}";
+}
+
+inline void PrintTo(const ScoreBook& book, std::ostream* os)
+{
+    *os << "play level " << book.playLevel << ", word set " << book.wordSet << ", places";
+    for (const HighScore& place : book.highScores)
+        PrintTo(place, (*os << " ", os));
+}
 
 inline std::string readFile(const std::filesystem::path& path)
 {

@@ -17,5 +17,5 @@ TEST(SettingsCorpus, EveryKeptFileReadsAndReadsBackAsWritten)
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 5u) << "the seed files of " LEXIPEEK_FUZZ_CORPUS " are missing";
     for (const auto& file : files)
-        EXPECT_EQ(CheckSettingsBytes(readFile(file)), "") << file.filename();
+        EXPECT_EQ(checkSettingsBytes(readFile(file)), "") << file.filename();
 }

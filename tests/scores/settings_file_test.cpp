@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "game/board_view.h"
 #include "scores/name_entry.h"
 #include "scores/settings_file.h"
 #include "scores_fixtures.h"
@@ -18,13 +19,13 @@ namespace fs = std::filesystem;
 TEST(SettingsFormat, ExampleFileByteForByte)
 {
     ScoreBook book;
-    book.PlayLevel = 2;
-    book.WordSet = 1;
-    book.HiNames[0] = "ANN";
-    book.HiScores[0] = 2350;
-    book.HiNames[1] = "BOB";
-    book.HiScores[1] = 1200;
-    EXPECT_EQ(FormatSettings(book),
+    book.playLevel = 2;
+    book.wordSet = 1;
+    book.highScores[0].name = "ANN";
+    book.highScores[0].points = 2350;
+    book.highScores[1].name = "BOB";
+    book.highScores[1].points = 1200;
+    EXPECT_EQ(formatSettings(book),
               "Lexipeek Initialization Data\r\n"
               " 2             1 \r\n"
               "ANN, 2350 \r\n"
@@ -34,44 +35,42 @@ TEST(SettingsFormat, ExampleFileByteForByte)
 TEST(SettingsFormat, OnlyPlacesAboveZeroAreWrittenAndWideOptionsKeepThePrintZone)
 {
     ScoreBook book;
-    book.PlayLevel = -32768;
-    book.WordSet = 32767;
-    book.HiNames = {"A", "ZERO", "B", "NEG"};
-    book.HiScores = {900, 0, 5, -3};
-    EXPECT_EQ(FormatSettings(book),
+    book.playLevel = -32768;
+    book.wordSet = 32767;
+    book.highScores = {{{"A", 900}, {"ZERO", 0}, {"B", 5}, {"NEG", -3}}};
+    EXPECT_EQ(formatSettings(book),
               "Lexipeek Initialization Data\r\n"
               "-32768         32767 \r\n"
               "A, 900 \r\n"
               "B, 5 \r\n");
-    EXPECT_EQ(FormatSettings(ScoreBook{}), "Lexipeek Initialization Data\r\n 1             1 \r\n");
+    EXPECT_EQ(formatSettings(ScoreBook{}), "Lexipeek Initialization Data\r\n 1             1 \r\n");
 }
 
 TEST(SettingsRoundTrip, WhatIsWrittenReadsBackAsItWas)
 {
     ScoreBook full;
-    full.PlayLevel = 3;
-    full.WordSet = 2;
+    full.playLevel = 3;
+    full.wordSet = 2;
     const std::string names[10] = {"ANN",    "Zoë_Åsa", "李小龙", "__",  "a'b;c:d", "tab\there",
                                    "x=1|y",  "O'Neil",  "Émile", std::string(100000, 'L')};
     for (int i = 0; i < 10; ++i) {
-        full.HiNames[i] = names[i];
-        full.HiScores[i] = static_cast<std::int16_t>(32767 - 3000 * i);
+        full.highScores[i].name = names[i];
+        full.highScores[i].points = static_cast<std::int16_t>(32767 - 3000 * i);
     }
-    full.HiScores[9] = 1;
+    full.highScores[9].points = 1;
 
     ScoreBook few;
-    few.PlayLevel = 7;  // out of range: kept as it is, shown nowhere
-    few.WordSet = -1;
-    few.HiNames[0] = "Solo";
-    few.HiScores[0] = 750;
+    few.playLevel = 7;  // out of range: kept as it is, shown nowhere
+    few.wordSet = -1;
+    few.highScores[0].name = "Solo";
+    few.highScores[0].points = 750;
 
     for (const ScoreBook& written : {full, few, ScoreBook{}}) {
         ScoreBook read;
-        ASSERT_TRUE(ReadSettings(FormatSettings(written), read));
-        EXPECT_EQ(read.PlayLevel, written.PlayLevel);
-        EXPECT_EQ(read.WordSet, written.WordSet);
-        EXPECT_EQ(read.HiNames, written.HiNames);
-        EXPECT_EQ(read.HiScores, written.HiScores);
+        ASSERT_TRUE(readSettings(formatSettings(written), read));
+        EXPECT_EQ(read.playLevel, written.playLevel);
+        EXPECT_EQ(read.wordSet, written.wordSet);
+        EXPECT_EQ(read.highScores, written.highScores);
     }
 }
 
@@ -101,13 +100,12 @@ void expectNamesReadBack(const std::vector<std::string>& names)
 {
     ScoreBook written;
     for (std::size_t i = 0; i < 10; ++i) {
-        written.HiNames[i] = names[i % names.size()];
-        written.HiScores[i] = static_cast<std::int16_t>(1000 - i);
+        written.highScores[i].name = names[i % names.size()];
+        written.highScores[i].points = static_cast<std::int16_t>(1000 - i);
     }
     ScoreBook read;
-    ASSERT_TRUE(ReadSettings(FormatSettings(written), read));
-    EXPECT_EQ(read.HiNames, written.HiNames);
-    EXPECT_EQ(read.HiScores, written.HiScores);
+    ASSERT_TRUE(readSettings(formatSettings(written), read));
+    EXPECT_EQ(read.highScores, written.highScores);
 }
 
 } // namespace
@@ -124,7 +122,7 @@ TEST(SettingsRoundTrip, EveryNameTheNameBoxLetsThroughReadsBackExactly)
     };
     std::vector<std::string> names;
     for (const auto& [text, kept] : typed) {
-        EXPECT_EQ(utf8(CleanName(text)), kept);
+        EXPECT_EQ(utf8(cleanName(text)), kept);
         names.push_back(kept);
     }
     expectNamesReadBack(names);
@@ -140,7 +138,7 @@ TEST(SettingsRoundTrip, EveryNameTheNameBoxLetsThroughReadsBackExactly)
             std::u16string text(length(draw), u' ');
             for (char16_t& unit : text)
                 unit = alphabet[pick(draw)];
-            const std::string name = utf8(CleanName(text));
+            const std::string name = utf8(cleanName(text));
             names.push_back(name.empty() ? "X" : name);
         }
         SCOPED_TRACE(names[0]);
@@ -211,16 +209,15 @@ TEST(SettingsReader, DamagedFilesKeepWhatWasReadBeforeTheFirstFailure)
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.what);
         ScoreBook book;
-        EXPECT_EQ(ReadSettings(c.bytes, book), c.headerMatches);
-        EXPECT_EQ(book.PlayLevel, c.playLevel);
-        EXPECT_EQ(book.WordSet, c.wordSet);
+        EXPECT_EQ(readSettings(c.bytes, book), c.headerMatches);
+        EXPECT_EQ(book.playLevel, c.playLevel);
+        EXPECT_EQ(book.wordSet, c.wordSet);
         ScoreBook expected;
         for (std::size_t i = 0; i < c.entries.size(); ++i) {
-            expected.HiNames[i] = c.entries[i].first;
-            expected.HiScores[i] = static_cast<std::int16_t>(c.entries[i].second);
+            expected.highScores[i].name = c.entries[i].first;
+            expected.highScores[i].points = static_cast<std::int16_t>(c.entries[i].second);
         }
-        EXPECT_EQ(book.HiNames, expected.HiNames);
-        EXPECT_EQ(book.HiScores, expected.HiScores);
+        EXPECT_EQ(book.highScores, expected.highScores);
     }
 }
 
@@ -229,48 +226,44 @@ TEST(SettingsReader, ALineOfSeveralMegabytesIsReadQuickly)
     const std::string name(8 * 1024 * 1024, 'M');
     ScoreBook book;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(ReadSettings(H + "\r\n 1 1 \r\n" + name + ", 12 \r\nB, 3 \r\n", book));
+    ASSERT_TRUE(readSettings(H + "\r\n 1 1 \r\n" + name + ", 12 \r\nB, 3 \r\n", book));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(book.HiNames[0], name);
-    EXPECT_EQ(book.HiScores[0], 12);
-    EXPECT_EQ(book.HiNames[1], "B");
+    EXPECT_EQ(book.highScores[0].name, name);
+    EXPECT_EQ(book.highScores[0].points, 12);
+    EXPECT_EQ(book.highScores[1].name, "B");
 
     ScoreBook mismatch;
-    EXPECT_FALSE(ReadSettings(name, mismatch));
+    EXPECT_FALSE(readSettings(name, mismatch));
 }
 
 // ---- The file on disk ----
 
-TEST_F(ConfigFolder, LoadingShowsTheTableAndAppliesTheOptions)
+TEST_F(ConfigFolder, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
 {
     writeFile(file(), H + "\r\n 3             2 \r\nANN, 2350 \r\nBOB,-12 \r\nCY, 5 \r\n");
     ScoreBook book;
-    BoardView view = BoardView::AtDesign();
-    LoadSettings(book, view, file());
-    EXPECT_EQ(book.PlayLevel, 3);
-    EXPECT_TRUE(view.HardPlayChecked);
-    EXPECT_FALSE(view.EasyPlayChecked);
-    EXPECT_TRUE(view.Try[6].visible);
-    EXPECT_FALSE(view.Try[7].visible);
-    EXPECT_FALSE(view.Try[9].visible);
-    EXPECT_TRUE(view.AllWordsChecked);
-    EXPECT_FALSE(view.EasyWordsChecked);
-    EXPECT_EQ(view.HiPlayer.text, "ANN\r\nBOB\r\nCY\r\n");
-    EXPECT_EQ(view.HiScore.text, " 2350\r\n-12\r\n 5\r\n");
+    ASSERT_TRUE(loadSettings(book, file()));
+    EXPECT_EQ(book.playLevel, 3);
+    EXPECT_EQ(book.wordSet, 2);
+    const BoardView view = viewOf(GameSession{}, book);
+    EXPECT_TRUE(view.hardPlayChecked);
+    EXPECT_FALSE(view.easyPlayChecked);
+    EXPECT_TRUE(view.tryMarks[6].shown);
+    EXPECT_FALSE(view.tryMarks[7].shown);
+    EXPECT_FALSE(view.tryMarks[9].shown);
+    EXPECT_TRUE(view.allWordsChecked);
+    EXPECT_FALSE(view.easyWordsChecked);
+    EXPECT_EQ(view.highScoreNames, "ANN\nBOB\nCY\n");
+    EXPECT_EQ(view.highScorePoints, " 2350\n-12\n 5\n");
 }
 
-TEST_F(ConfigFolder, AMismatchedOrMissingFileLeavesTheStartUpValuesAndTheWindowAlone)
+TEST_F(ConfigFolder, AMismatchedOrMissingFileLeavesTheStartUpValues)
 {
-    const BoardView design = BoardView::AtDesign();
     auto loadsNothing = [&](const fs::path& path) {
+        SCOPED_TRACE(path);
         ScoreBook book;
-        BoardView view = design;
-        view.HiPlayer.text = "untouched";
-        LoadSettings(book, view, path);
-        EXPECT_EQ(book.PlayLevel, 1);
-        EXPECT_EQ(book.WordSet, 1);
-        EXPECT_EQ(book.HiScores, ScoreBook{}.HiScores);
-        EXPECT_EQ(view.HiPlayer.text, "untouched");
+        EXPECT_FALSE(loadSettings(book, path));
+        EXPECT_EQ(book, ScoreBook{});
     };
     loadsNothing(file());  // no file yet
     loadsNothing(fs::path());
@@ -285,17 +278,14 @@ TEST_F(ConfigFolder, AFileThatCannotBeReadKeepsTheStartUpValues)
 {
     // Reading /proc/self/mem at offset 0 fails even for root: a regular file that cannot be read.
     ScoreBook book;
-    BoardView view = BoardView::AtDesign();
-    LoadSettings(book, view, "/proc/self/mem");
-    EXPECT_EQ(book.PlayLevel, 1);
-    EXPECT_TRUE(view.EasyPlayChecked);
-    EXPECT_EQ(view.HiPlayer.text, "");
+    loadSettings(book, "/proc/self/mem");
+    EXPECT_EQ(book, ScoreBook{});
 
     if (::geteuid() != 0) {
         writeFile(file(), H + "\r\n 3 2 \r\n");
         ::chmod(file().c_str(), 0);
-        LoadSettings(book, view, file());
-        EXPECT_EQ(book.PlayLevel, 1);
+        loadSettings(book, file());
+        EXPECT_EQ(book, ScoreBook{});
     }
 }
 
@@ -303,25 +293,23 @@ TEST_F(ConfigFolder, APipeInPlaceOfTheFileDoesNotHang)
 {
     ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
     ScoreBook book;
-    BoardView view = BoardView::AtDesign();
-    LoadSettings(book, view, file());  // would block for ever if it opened the pipe
-    EXPECT_EQ(book.PlayLevel, 1);
+    loadSettings(book, file());  // would block for ever if it opened the pipe
+    EXPECT_EQ(book, ScoreBook{});
 }
 
 TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFile)
 {
     const fs::path deep = root() / "new" / "lexipeek" / "LEXPK.INI";
     ScoreBook book;
-    book.PlayLevel = 2;
-    ASSERT_TRUE(SaveSettings(book, deep));
-    EXPECT_EQ(readFile(deep), FormatSettings(book));
+    book.playLevel = 2;
+    ASSERT_TRUE(saveSettings(book, deep));
+    EXPECT_EQ(readFile(deep), formatSettings(book));
 
     writeFile(file(), "something else entirely\r\n");
     ScoreBook loaded;
-    BoardView view = BoardView::AtDesign();
-    LoadSettings(loaded, view, file());
-    loaded.WordSet = 2;
-    ASSERT_TRUE(SaveSettings(loaded, file()));
+    EXPECT_FALSE(loadSettings(loaded, file()));
+    loaded.wordSet = 2;
+    ASSERT_TRUE(saveSettings(loaded, file()));
     EXPECT_EQ(readFile(file()), H + "\r\n 1             2 \r\n");
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "new"}));
 }
@@ -329,44 +317,43 @@ TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFi
 TEST_F(ConfigFolder, AnUnwritablePlaceFailsQuietlyAndKeepsTheBookAndTheOldState)
 {
     ScoreBook book;
-    book.HiNames[0] = "ANN";
-    book.HiScores[0] = 40;
+    book.highScores[0].name = "ANN";
+    book.highScores[0].points = 40;
     const ScoreBook before = book;
 
     // The config folder's place is taken by a file: the folder cannot be made.
     writeFile(root() / "blocked", "x");
-    EXPECT_FALSE(SaveSettings(book, root() / "blocked" / "lexipeek" / "LEXPK.INI"));
+    EXPECT_FALSE(saveSettings(book, root() / "blocked" / "lexipeek" / "LEXPK.INI"));
 
     // A folder where the file should be stays as it was.
     fs::create_directories(file() / "inner");
-    EXPECT_FALSE(SaveSettings(book, file()));
+    EXPECT_FALSE(saveSettings(book, file()));
     EXPECT_TRUE(fs::is_directory(file() / "inner"));
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "blocked"}));
 
-    EXPECT_FALSE(SaveSettings(book, fs::path()));
-    EXPECT_EQ(book.HiNames, before.HiNames);
-    EXPECT_EQ(book.HiScores, before.HiScores);
+    EXPECT_FALSE(saveSettings(book, fs::path()));
+    EXPECT_EQ(book, before);
 }
 
 TEST_F(ConfigFolder, SavingThroughALinkReplacesTheFileItNames)
 {
     writeFile(root() / "real.ini", "old");
     fs::create_symlink(root() / "real.ini", file());
-    ASSERT_TRUE(SaveSettings(ScoreBook{}, file()));
+    ASSERT_TRUE(saveSettings(ScoreBook{}, file()));
     EXPECT_TRUE(fs::is_symlink(file()));
-    EXPECT_EQ(readFile(root() / "real.ini"), FormatSettings(ScoreBook{}));
+    EXPECT_EQ(readFile(root() / "real.ini"), formatSettings(ScoreBook{}));
 }
 
-TEST(SettingsFilePath, FollowsXdgConfigHomeOnlyWhenItIsAbsolute)
+TEST(settingsFilePath, FollowsXdgConfigHomeOnlyWhenItIsAbsolute)
 {
     EnvironmentVariable xdg("XDG_CONFIG_HOME"), home("HOME");
     home.set("/home/player");
     xdg.set("/tmp/cfg");
-    EXPECT_EQ(SettingsFilePath(), fs::path("/tmp/cfg/lexipeek/LEXPK.INI"));
+    EXPECT_EQ(settingsFilePath(), fs::path("/tmp/cfg/lexipeek/LEXPK.INI"));
     xdg.set("relative/cfg");
-    EXPECT_EQ(SettingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
+    EXPECT_EQ(settingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
     xdg.set("");
-    EXPECT_EQ(SettingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
+    EXPECT_EQ(settingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
     xdg.unset();
-    EXPECT_EQ(SettingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
+    EXPECT_EQ(settingsFilePath(), fs::path("/home/player/.config/lexipeek/LEXPK.INI"));
 }

@@ -27,15 +27,15 @@ constexpr int kKills = 600;
 ScoreBook tableNumber(std::int64_t k)
 {
     ScoreBook book;
-    book.PlayLevel = static_cast<std::int16_t>(1 + k % 3);
-    book.WordSet = static_cast<std::int16_t>(1 + k % 2);
+    book.playLevel = static_cast<std::int16_t>(1 + k % 3);
+    book.wordSet = static_cast<std::int16_t>(1 + k % 2);
     const int places = 1 + static_cast<int>(k % 10);
     for (int i = 0; i < places; ++i) {
-        book.HiNames[i] = "P" + std::to_string(k) + "_" + std::to_string(i);
-        book.HiScores[i] = static_cast<std::int16_t>(30000 - 1000 * i - k % 1000);
+        book.highScores[i].name = "P" + std::to_string(k) + "_" + std::to_string(i);
+        book.highScores[i].points = static_cast<std::int16_t>(30000 - 1000 * i - k % 1000);
     }
     if (k % 7 == 0)
-        book.HiNames[0] += std::string(200 * 1024, 'x');
+        book.highScores[0].name += std::string(200 * 1024, 'x');
     return book;
 }
 
@@ -55,16 +55,16 @@ struct SaveCounter {
     for (std::int64_t k = first;; ++k) {
         const ScoreBook book = tableNumber(k);
         counter.begun.store(k);
-        SaveSettings(book, file);
+        saveSettings(book, file);
     }
 }
 
 bool readsBackAs(const std::string& bytes, const ScoreBook& table)
 {
     ScoreBook read;
-    return bytes == FormatSettings(table) && ReadSettings(bytes, read)
-           && read.PlayLevel == table.PlayLevel && read.WordSet == table.WordSet
-           && read.HiNames == table.HiNames && read.HiScores == table.HiScores;
+    return bytes == formatSettings(table) && readSettings(bytes, read)
+           && read.playLevel == table.playLevel && read.wordSet == table.wordSet
+           && read.highScores == table.highScores;
 }
 
 } // namespace
@@ -80,13 +80,13 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
     // this disk and however slow the first saves of a new process are (much slower under
     // AddressSanitizer): a child like the others times its first six saves.
     std::int64_t held = 0;
-    ASSERT_TRUE(SaveSettings(tableNumber(held), file()));
+    ASSERT_TRUE(saveSettings(tableNumber(held), file()));
     const pid_t timed = ::fork();
     ASSERT_GE(timed, 0);
     if (timed == 0) {
         const auto start = std::chrono::steady_clock::now();
         for (int k = 1; k <= 6; ++k)
-            SaveSettings(tableNumber(k), file());
+            saveSettings(tableNumber(k), file());
         counter->sixSavesMicroseconds.store(std::chrono::duration_cast<std::chrono::microseconds>(
                                  std::chrono::steady_clock::now() - start).count());
         ::_exit(0);

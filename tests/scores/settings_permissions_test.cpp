@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/board_view.h"
 #include "scores/settings_file.h"
 #include "scores_fixtures.h"
 
@@ -36,10 +35,9 @@ protected:
     bool startAndChooseHardPlay()
     {
         ScoreBook book;
-        BoardView view = BoardView::AtDesign();
-        LoadSettings(book, view, file());
-        book.PlayLevel = 3;
-        return SaveSettings(book, file());
+        loadSettings(book, file());
+        book.playLevel = 3;
+        return saveSettings(book, file());
     }
 };
 
@@ -62,9 +60,9 @@ TEST_F(AsPlayer, ASaveReplacesOnlyAFileItMayReadAndWriteAndKeepsItsMode)
         ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
         if (c.replaced) {
             ScoreBook read;
-            ASSERT_TRUE(ReadSettings(readFile(file()), read));
-            EXPECT_EQ(read.PlayLevel, 3);
-            EXPECT_EQ(read.HiNames[1], "BOB");
+            ASSERT_TRUE(readSettings(readFile(file()), read));
+            EXPECT_EQ(read.playLevel, 3);
+            EXPECT_EQ(read.highScores[1].name, "BOB");
         } else {
             EXPECT_EQ(readFile(file()), kTwoScores);
         }
@@ -79,13 +77,12 @@ TEST_F(AsPlayer, AFileThatCouldNotBeReadAtStartUpIsNeverReplaced)
     writeFile(file(), kTwoScores);
     ASSERT_EQ(::chmod(file().c_str(), 0), 0);
     ScoreBook book;
-    BoardView view = BoardView::AtDesign();
-    LoadSettings(book, view, file());
-    EXPECT_EQ(book.HiScores[0], 0);
+    loadSettings(book, file());
+    EXPECT_EQ(book.highScores[0].points, 0);
 
     ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
-    book.WordSet = 2;
-    EXPECT_FALSE(SaveSettings(book, file()));
+    book.wordSet = 2;
+    EXPECT_FALSE(saveSettings(book, file()));
     EXPECT_EQ(readFile(file()), kTwoScores);
 }
 
