@@ -79,7 +79,8 @@ int gamesToPlay()
 // A player with a habit for each word, drawn from its own seed.
 class Player {
 public:
-    Player(MainWindow& form, std::uint64_t seed) : form_(form), choose_(seed)
+    Player(MainWindow& form, const ScoreBook& book, std::uint64_t seed)
+        : form_(form), book_(book), choose_(seed)
     {
         QObject::connect(&form, &MainWindow::beeped, [this] { ++beeps; });
     }
@@ -244,6 +245,7 @@ private:
     static void settle() { QApplication::processEvents(); }
 
     MainWindow& form_;
+    const ScoreBook& book_;
     std::mt19937 choose_;
 };
 
@@ -259,7 +261,7 @@ TEST(MainWindowSoak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
     MainWindow form(book, draws, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
     form.start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    Player player(form, 7);
+    Player player(form, book, 7);
 
     const int games = gamesToPlay();
     const int warmUp = std::min(100, games / 3);
@@ -270,7 +272,8 @@ TEST(MainWindowSoak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
             return;
         // Emptying the table now and then lets later games earn a place again.
         if (game % 25 == 0)
-            fillHighScores(book, 0);
+            for (HighScore& place : book.highScores)
+                place.points = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const std::size_t heap = heapInUse();
         if (game == warmUp) {
