@@ -1,6 +1,5 @@
 #include "game/board.h"
 
-#include "game/guess.h"
 #include "game/word_list.h"
 
 int squareOfLetter(const Placement& placement, int k)
@@ -41,40 +40,4 @@ void layOutWord(GameContext& game)
     const Placement placement = choosePlacement(game.book.playLevel, game.random);
     for (int k = 1; k <= kGridSize; ++k)
         s.letters[squareOfLetter(placement, k)] = s.answer[k - 1];
-}
-
-void peek(GameContext& game, int square)
-{
-    GameSession& s = game.session;
-    s.hint = Hint::None;
-    s.optionsOpen = false;
-    if (s.gameOver)
-        return;
-    if (s.wordJudged)
-        layOutWord(game);
-    const int allowed = triesAllowed(game.book.playLevel);
-    if (s.triesUsed >= allowed) {
-        game.events.beep();
-        return;
-    }
-    ++s.triesUsed;
-    if (s.triesUsed == allowed && s.freeLook == FreeLook::Waiting)
-        s.freeLook = FreeLook::Offered;
-    s.uncovered[square] = true;
-    if (s.letters[square] != 0)
-        ++s.letterPeeks;
-    if (s.letterPeeks == kGridSize) {
-        s.guess = s.answer;
-        judgeGuess(game);
-    }
-}
-
-void useFreeLook(GameContext& game)
-{
-    GameSession& s = game.session;
-    if (s.freeLook != FreeLook::Offered || s.triesUsed == 0)
-        return;
-    --s.triesUsed;
-    s.freeLook = FreeLook::Spent;
-    game.events.focusSquare(kSquareCount / 2);
 }

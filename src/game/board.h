@@ -1,4 +1,4 @@
-// Laying out a word on the board, peeks and the free look.
+// Where a word lies on the board, and laying out the next one.
 #pragma once
 
 #include "game/game_context.h"
@@ -19,10 +19,3 @@ Placement choosePlacement(int playLevel, RandomSource& random);
 
 // Draws the next word and lays it covered on a fresh board.
 void layOutWord(GameContext& game);
-
-// The player peeks at a square.  After a judged word this first lays out the next one; with
-// no peek left it beeps.  A peek that uncovers the fifth letter judges the word as found.
-void peek(GameContext& game, int square);
-
-// The offered free look gives back the last peek; it is then spent for the rest of the game.
-void useFreeLook(GameContext& game);

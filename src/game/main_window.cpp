@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "game/board.h"
+#include "game/peeks.h"
 #include "game/board_accessibility.h"
 #include "game/grid_moves.h"
 #include "game/guess.h"

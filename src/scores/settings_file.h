@@ -1,7 +1,7 @@
 // The settings file LEXPK.INI: the options and the high-score table.
 //
 // Plain text, UTF-8, every line ended by CR LF: the header line, the options line
-// (PlayLevel and WordSet, the second at column 15), then "name,score" for each place
+// (the play level and the word set, the second at column 15), then "name,score" for each place
 // with a score above 0.
 #pragma once
 

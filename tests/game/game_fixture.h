@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "game/board_view.h"
 #include "game/guess.h"
+#include "game/peeks.h"
 
 class RecordedEvents : public GameEvents {
 public:
