@@ -8,6 +8,7 @@
 // Prints one line an event: "LAYER EVENT COUNT MEDIAN_US WORST_US", in microseconds.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,9 +23,10 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/form1.h"
+#include "game/board_view.h"
 #include "game/guess.h"
-#include "game/word_list.h"
+#include "game/main_window.h"
+#include "game/peeks.h"
 #include "platform/random_source.h"
 #include "fixed_draws.h"
 
@@ -34,9 +36,9 @@ using Clock = std::chrono::steady_clock;
 
 class NoWindow : public GameEvents {
 public:
-    void Beep() override {}
-    void NewHighScore() override {}
-    void FocusSquare(int) override {}
+    void beep() override {}
+    void highScoreEarned() override {}
+    void focusSquare(int) override {}
 };
 
 // Samples by event name, in microseconds.
@@ -71,32 +73,41 @@ struct Player {
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(choose); }
 };
 
+// Each event through the rules, with the look of the board worked out afresh after it, as
+// the window does before it draws.
 void playThroughTheRules(int games, Timings& timings)
 {
     GameSession session;
     ScoreBook book;
-    BoardView view = BoardView::AtDesign();
     SeededDraws draws(3);
     NoWindow events;
-    GameContext game{session, book, view, draws, events};
-    FillWordList(session);
-    SetTriesAllowed(session, book.PlayLevel);
-    Play(game);
+    GameContext game{session, book, draws, events};
+    BoardView view;
+    layOutWord(game);
     Player player;
     for (int played = 0; played < games; ++played) {
-        while (!session.GameOver) {
+        while (!session.gameOver) {
             for (int n = player.pick(5); n > 0; --n)
-                timings.time("peek", [&] { PeekCell(game, player.pick(25)); });
-            if (!session.NextWordPending) {
-                view.Answer.text = player.pick(3) == 0 ? "ZZZZZ" : session.HiddenWord;
-                timings.time("judged_guess", [&] { JudgeGuess(game, 13); });
+                timings.time("peek", [&] {
+                    peek(game, player.pick(25));
+                    view = viewOf(session, book);
+                });
+            if (!session.wordJudged) {
+                session.guess = player.pick(3) == 0 ? "ZZZZZ" : session.answer;
+                timings.time("judged_guess", [&] {
+                    submitAnswer(game);
+                    view = viewOf(session, book);
+                });
             }
-            if (!session.GameOver) {
-                view.Answer.text = "ABCDE";
-                timings.time("next_word", [&] { JudgeGuess(game, 13); });
+            if (!session.gameOver) {
+                session.guess = "ABCDE";
+                timings.time("next_word", [&] {
+                    submitAnswer(game);
+                    view = viewOf(session, book);
+                });
             }
         }
-        PlayAgain(game);
+        playAgain(game);
     }
 }
 
@@ -105,16 +116,17 @@ void playThroughTheWindow(int games, Timings& timings, int warmUpGames)
     QTemporaryDir dir;
     ScoreBook book;
     // A table of high totals, so that no game asks for a name.
-    book.HiScores.fill(32000);
+    for (HighScore& place : book.highScores)
+        place = {"Best", 32000};
     SeededDraws draws(3);
-    Form1 form(book, draws, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
-    form.Load();
+    MainWindow form(book, draws, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
+    form.start();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "event_bench: the main window was not shown\n");
         std::exit(1);
     }
-    auto* answer = form.findChild<QLineEdit*>("Answer");
-    auto square = [&](int i) { return form.findChild<QWidget*>(QString("Text(%1)").arg(i)); };
+    QLineEdit* answer = form.widgets().answerBox;
+    auto square = [&](int i) { return form.widgets().squares[i]; };
     // The event, then the event loop until the window has painted.
     auto handled = [](const std::function<void()>& event) {
         return [event] {
@@ -127,21 +139,21 @@ void playThroughTheWindow(int games, Timings& timings, int warmUpGames)
     for (int played = 0; played < warmUpGames + games; ++played) {
         if (played == warmUpGames)
             timings.clear();
-        while (!session.GameOver) {
+        while (!session.gameOver) {
             for (int n = player.pick(5); n > 0; --n) {
                 QWidget* target = square(player.pick(25));
                 timings.time("peek", handled([&] { QTest::mouseClick(target, Qt::LeftButton); }));
             }
-            if (!session.NextWordPending) {
+            if (!session.wordJudged) {
                 answer->setFocus();
                 QTest::keyClicks(answer, player.pick(3) == 0
                                              ? QString("zzzzz")
-                                             : QString::fromStdString(session.HiddenWord));
+                                             : QString::fromStdString(session.answer));
                 QApplication::processEvents();
                 timings.time("judged_guess",
                              handled([&] { QTest::keyClick(answer, Qt::Key_Return); }));
             }
-            if (!session.GameOver) {
+            if (!session.gameOver) {
                 // Enter on five letters in the box lays out the next word.
                 answer->selectAll();
                 QTest::keyClicks(answer, "abcde");
@@ -150,7 +162,7 @@ void playThroughTheWindow(int games, Timings& timings, int warmUpGames)
                              handled([&] { QTest::keyClick(answer, Qt::Key_Return); }));
             }
         }
-        QTest::mouseClick(form.findChild<QWidget*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(form.widgets().playAgainButton, Qt::LeftButton);
         QApplication::processEvents();
     }
     form.close();

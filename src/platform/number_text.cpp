@@ -2,7 +2,9 @@
 
 std::string signedNumberText(int number)
 {
-    return (number < 0 ? "" : " ") + std::to_string(number);
+    std::string text(number < 0 ? "" : " ");
+    text += std::to_string(number);  // the minus sign, if any, comes with the digits
+    return text;
 }
 
 int characterCount(const std::string& utf8)

@@ -80,7 +80,9 @@ void syncFolder(const std::filesystem::path& folder)
 // minute belong to no save still running, in this program or in another copy of it.
 void removeLeftoverTemporaries(const std::filesystem::path& file)
 {
-    const std::string prefix = "." + file.filename().string() + ".";
+    std::string prefix = ".";
+    prefix += file.filename().string();
+    prefix += '.';
     const auto oldest = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
     std::error_code error;
     std::filesystem::directory_iterator entry(file.parent_path(), error);
@@ -124,7 +126,10 @@ bool replaceFileAtomically(const std::filesystem::path& requested, std::string_v
 
     if (!proceed(watcher, WriteStep::CreateTemporary))
         return false;
-    std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string pattern = ".";
+    pattern += file.filename().string();
+    pattern += ".XXXXXX";
+    std::string temporary = (folder / pattern).string();
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
