@@ -2,7 +2,8 @@
 # The benchmark table of BENCHMARKS.md, measured in one run on this machine:
 #   - start-up (from starting the program to the first drawing of its main window, the first
 #     word already laid) and peak resident memory of lexipeek, against a bare Qt Widgets
-#     window built with the same compiler, flags and Qt, alternating runs under Xvfb + openbox;
+#     window showing one line of text and one showing none, built with the same compiler,
+#     flags and Qt, alternating runs under Xvfb + openbox;
 #   - median and worst cost of a peek, a judged guess and the move to the next word, through
 #     the rules alone and through the main window on the offscreen platform, painting included;
 #   - the time to print the help text through a private CUPS queue into a PDF file.
@@ -106,22 +107,24 @@ fi
 # --- The table -----------------------------------------------------------------------------
 verdict() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "met" : "MISSED" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-startup_ratio=$(ratio "$game_ms" "$bare_ms")
-memory_ratio=$(ratio "$game_kib" "$bare_kib")
+# The goal is set against the floor of any window that shows text; the window without text
+# is the floor of Qt itself.
+startup_ratio=$(ratio "$game_ms" "$text_ms")
+memory_ratio=$(ratio "$game_kib" "$text_kib")
 
 echo "## Start-up and memory (Xvfb + openbox, display :$display, a D-Bus session bus; median of $runs runs each)"
 echo
-echo "| Measure | lexipeek | bare Qt window | ratio | goal ≤ 1.2× | bare window with one line of text | ratio to it |"
+echo "| Measure | lexipeek | bare window with one line of text | ratio | goal ≤ 1.1× | bare Qt window | ratio to it |"
 echo "|---|---|---|---|---|---|---|"
 printf '| start-up, exec to first drawing of the window (ms) | %s (worst %s) | %s (worst %s) | %s | %s | %s | %s |\n' \
-  "$game_ms" "$(worst startup_ms "$work/game.txt")" "$bare_ms" "$(worst startup_ms "$work/bare.txt")" \
-  "$startup_ratio" "$(verdict "$startup_ratio" 1.2)" "$text_ms" "$(ratio "$game_ms" "$text_ms")"
+  "$game_ms" "$(worst startup_ms "$work/game.txt")" "$text_ms" "$(worst startup_ms "$work/text.txt")" \
+  "$startup_ratio" "$(verdict "$startup_ratio" 1.1)" "$bare_ms" "$(ratio "$game_ms" "$bare_ms")"
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 printf '| peak resident memory (MiB) | %s | %s | %s | %s | %s | %s |\n' \
-  "$(mib "$game_kib")" "$(mib "$bare_kib")" "$memory_ratio" "$(verdict "$memory_ratio" 1.2)" \
-  "$(mib "$text_kib")" "$(ratio "$game_kib" "$text_kib")"
+  "$(mib "$game_kib")" "$(mib "$text_kib")" "$memory_ratio" "$(verdict "$memory_ratio" 1.1)" \
+  "$(mib "$bare_kib")" "$(ratio "$game_kib" "$bare_kib")"
 echo
-echo "## Events (offscreen platform, $games games a layer; through Form1: click or key until painted)"
+echo "## Events (offscreen platform, $games games a layer; through the main window: click or key until painted)"
 echo
 echo "| Layer | Event | count | median (µs) | worst (µs) | goal: median < 1 ms |"
 echo "|---|---|---|---|---|---|"

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "game/main_window.h"
-#include "platform/app_icon.h"
-#include "platform/widget_look.h"
+#include "platform/program_style.h"
 #include "platform/random_source.h"
 #include "platform/session_platform.h"
 #include "scores/score_book.h"
@@ -58,9 +57,7 @@ int main(int argc, char** argv)
         qunsetenv("QT_QPA_PLATFORM");
     QGuiApplication::setApplicationName(LEXIPEEK_APP_ID);
     QGuiApplication::setDesktopFileName(LEXIPEEK_APP_ID);
-    QApplication::setWindowIcon(AppIcon());
-    // One face for menus and dialogs alike: the small sans-serif of the board's own texts.
-    QApplication::setFont(dialogFont());
+    useProgramLook();
 
     ScoreBook book;
     ClockRandom random;

@@ -9,8 +9,8 @@
 #include "help/help_printing.h"
 #include "help/how_to_play_text.h"
 #include "platform/app_icon.h"
+#include "platform/print_module.h"
 #include "platform/printer_device.h"
-#include "platform/qt_printer_device.h"
 #include "platform/widget_look.h"
 
 namespace {
@@ -28,23 +28,18 @@ void setRole(QWidget* widget, QPalette::ColorRole role, Rgb colour)
     widget->setPalette(palette);
 }
 
-std::unique_ptr<PrinterDevice> systemPrinter()
-{
-    return std::make_unique<QtPrinterDevice>();
-}
-
 } // namespace
 
 HelpWindow::HelpWindow(PrinterSource printerSource)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                | Qt::WindowCloseButtonHint),
-      printerSource_(printerSource ? std::move(printerSource) : systemPrinter)
+      printerSource_(printerSource ? std::move(printerSource) : openInstalledSystemPrinter)
 {
     setObjectName("HelpWindow");
     setAttribute(Qt::WA_DeleteOnClose);  // closing discards the window and its size state
     setWindowTitle("Lexipeek Help");
-    setWindowIcon(AppIcon());
+    setWindowIcon(appIcon());
 
     largeAction_ = menuBar()->addAction("&Large", this, [this] { setSize(kHelpLarge); });
     largeAction_->setObjectName("largeAction");

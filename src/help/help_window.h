@@ -23,7 +23,8 @@ public:
     using PrinterSource = std::function<std::unique_ptr<PrinterDevice>()>;
 
     // A new help window, hidden, in its small size with the default font.  Prints on the
-    // printer that printerSource opens, or on the system's default printer when it is empty.
+    // printer that printerSource opens, or when it is empty on the system's default printer,
+    // through the print module installed with the program (platform/print_module.h).
     explicit HelpWindow(PrinterSource printerSource = {});
     ~HelpWindow() override;
 

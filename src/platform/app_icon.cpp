@@ -1,20 +1,17 @@
 #include "platform/app_icon.h"
 
-#include <QDir>
+#include <QImage>
+#include <QPixmap>
 
-// The icon images are compiled into the static library that holds this file; naming the
-// resource here links it into every program that uses the icon.
-static void loadIconResource()
-{
-    Q_INIT_RESOURCE(app_icon);
-}
+#include "platform/app_icon_pixels.h"
 
-QIcon AppIcon()
+QIcon appIcon()
 {
-    loadIconResource();
     QIcon icon;
-    const QDir folder(QStringLiteral(":/icons"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(folder.filePath(name));
+    for (const app_icon_pixels::Image& image : app_icon_pixels::kImages) {
+        const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size,
+                            image.size, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
     return icon;
 }

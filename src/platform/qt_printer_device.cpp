@@ -7,6 +7,10 @@
 
 #include <cups/cups.h>
 
+#include <type_traits>
+
+#include "platform/print_module.h"
+
 namespace {
 
 // Book type: a serif at 10.5 points, with the faces the program's package brings named first.
@@ -180,3 +184,10 @@ void QtPrinterDevice::finishDocument(QPrinter& device)
                 refusal(name, status, QString::fromUtf8(cupsLastErrorString())).toStdString());
     }
 }
+
+// The module's entry point (platform/print_module.h).
+extern "C" PrinterDevice* lexipeekOpenSystemPrinter()
+{
+    return new QtPrinterDevice;
+}
+static_assert(std::is_same_v<decltype(lexipeekOpenSystemPrinter), OpenSystemPrinter>);

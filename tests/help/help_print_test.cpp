@@ -23,6 +23,7 @@
 #include "help/help_window.h"
 #include "help/help_printing.h"
 #include "help/how_to_play_text.h"
+#include "platform/print_module.h"
 #include "platform/qt_printer_device.h"
 #include "platform/widget_look.h"
 
@@ -52,6 +53,15 @@ struct PrintedLine {
     double left() const { return words.front().xMin; }
     double right() const { return words.back().xMax; }
 };
+
+// The help window, printing through the print module that the program built beside it loads.
+QPointer<HelpWindow> openHelpWindow()
+{
+    QPointer<HelpWindow> help = new HelpWindow(
+        [] { return openSystemPrinter(printModuleFor(LEXIPEEK_PROGRAM_FOLDER)); });
+    HelpWindow::showHowToPlay(help);
+    return help;
+}
 
 void closeAllWindows()
 {
@@ -295,8 +305,7 @@ TEST(PrintThroughCups, TheHelpTextComesOutWrappedAtSpacesWithinTheLine)
     QFile::remove(pdf);
 
     const ProgramFont programFont;
-    QPointer<HelpWindow> help;
-    HelpWindow::showHowToPlay(help);
+    const QPointer<HelpWindow> help = openHelpWindow();
     help->printAction()->trigger();
     EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
 
@@ -326,8 +335,7 @@ TEST(PrintThroughCups, AQueueRefusingJobsIsReportedAndTheNextPrintIsWhole)
     const QString pdf = printedPdf();
     ASSERT_FALSE(pdf.isEmpty());
     QFile::remove(pdf);
-    QPointer<HelpWindow> help;
-    HelpWindow::showHowToPlay(help);
+    const QPointer<HelpWindow> help = openHelpWindow();
     {
         const QueueState rejecting("cupsreject", "cupsaccept");
         ASSERT_TRUE(rejecting.ok()) << "cupsreject failed";
@@ -362,8 +370,7 @@ TEST(PrintThroughCups, AStoppedQueueHoldsTheJobWithoutComplaint)
     const QString pdf = printedPdf();
     ASSERT_FALSE(pdf.isEmpty());
     QFile::remove(pdf);
-    QPointer<HelpWindow> help;
-    HelpWindow::showHowToPlay(help);
+    const QPointer<HelpWindow> help = openHelpWindow();
     {
         const QueueState stopped("cupsdisable", "cupsenable");
         ASSERT_TRUE(stopped.ok()) << "cupsdisable failed";
@@ -436,11 +443,21 @@ TEST(PrintThroughCups, ALongTextGoesOnAtTheTopOfANewPage)
     EXPECT_GE(lines.back().page, 1u) << "150 lines fit on one page?";
 }
 
+// The program built in this tree finds the module built beside it; an installed one finds it
+// in lib/lexipeek beside its bin (tests/packaging checks that), and a program anywhere else
+// looks where installing this build puts it.
+TEST(PrintModule, IsFoundFromTheProgramsFolder)
+{
+    EXPECT_EQ(printModuleFor(LEXIPEEK_PROGRAM_FOLDER), LEXIPEEK_PRINT_MODULE);
+    const std::string elsewhere = printModuleFor("/nonexistent/bin");
+    EXPECT_TRUE(elsewhere.starts_with('/')) << elsewhere;
+    EXPECT_TRUE(elsewhere.ends_with("/lib/lexipeek/liblexipeek-print.so")) << elsewhere;
+}
+
 TEST(PrintWithoutPrinter, ShowsAMessageInsteadOfPrintingIntoNothing)
 {
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "this test needs no default printer";
-    QPointer<HelpWindow> help;
-    HelpWindow::showHowToPlay(help);
+    const QPointer<HelpWindow> help = openHelpWindow();
 
     help->printAction()->trigger();
     auto* box = help->findChild<QMessageBox*>();

@@ -12,6 +12,7 @@
 
 #include "help/help_window.h"
 #include "help/how_to_play_text.h"
+#include "platform/print_module.h"
 #include "platform/printer_device.h"
 
 namespace {
@@ -197,14 +198,17 @@ TEST_F(HelpWindowTest, AFailedPrintIsShownInAMessageBox)
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(HelpWindowTest, APrinterThatCannotBeOpenedIsShownInAMessageBox)
+TEST_F(HelpWindowTest, APrintModuleThatCannotBeLoadedIsShownInAMessageBox)
 {
-    help = new HelpWindow([]() -> std::unique_ptr<PrinterDevice> {
-        throw PrinterError("Printing is not installed.");
-    });
+    help = new HelpWindow([] { return openSystemPrinter("/nonexistent/liblexipeek-print.so"); });
     HelpWindow::showHowToPlay(help);
     help->printAction()->trigger();
-    expectFailureShown(help, "Printing is not installed.");
+    auto* box = help->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    const QString message = box->text();
+    EXPECT_TRUE(message.startsWith("Lexipeek cannot print")) << message.toStdString();
+    EXPECT_TRUE(message.contains("\"/nonexistent/liblexipeek-print.so\"")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Installing Lexipeek again")) << message.toStdString();
 }
 
 } // namespace

@@ -30,7 +30,8 @@ foreach(needle IN ITEMS "Package: lexipeek" "Section: games" "libqt6widgets6" "l
     string(APPEND faults "control lacks ${needle}\n")
   endif()
 endforeach()
-foreach(needle IN ITEMS "./usr/bin/lexipeek" "./usr/share/applications/${APP_ID}.desktop"
+foreach(needle IN ITEMS "./usr/bin/lexipeek" "./usr/lib/lexipeek/liblexipeek-print.so"
+                        "./usr/share/applications/${APP_ID}.desktop"
                         "./usr/share/doc/lexipeek/copyright"
                         "./usr/share/doc/lexipeek/LICENSE")
   string(FIND "${contents}" "${needle}" at)

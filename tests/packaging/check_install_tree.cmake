@@ -20,6 +20,7 @@ endif()
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
   usr/bin/lexipeek
+  usr/lib/lexipeek/liblexipeek-print.so
   usr/share/applications/${APP_ID}.desktop
   usr/share/metainfo/${APP_ID}.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
@@ -84,19 +85,35 @@ if(EXISTS ${metainfo})
   endforeach()
 endif()
 
-# The About panel names the licence text found from the program's own folder: the way there
-# that is built into the program leads to the installed file.
+# The About panel names the licence text, and Print loads the print module, both found from
+# the program's own folder: the ways there that are built into the program lead to the
+# installed files.  Qt's print support is the module's alone: the program starts without it.
 set(program ${STAGE}/usr/bin/lexipeek)
-if(EXISTS ${program})
-  file(STRINGS ${program} licence_paths REGEX "^\\.\\./.*LICENSE$")
-  if(NOT licence_paths)
-    string(APPEND faults "the program names no licence file beside it\n")
+function(check_found_from_program what name_pattern)
+  # The text may run on from a byte before it that happens to be a printable character.
+  file(STRINGS ${program} texts REGEX "\\.\\./.*${name_pattern}$")
+  set(paths "")
+  foreach(text IN LISTS texts)
+    string(REGEX MATCH "\\.\\./.*$" path "${text}")
+    list(APPEND paths ${path})
+  endforeach()
+  if(NOT paths)
+    string(APPEND faults "the program names no ${what} beside it\n")
   endif()
-  foreach(path IN LISTS licence_paths)
+  foreach(path IN LISTS paths)
     if(NOT EXISTS ${STAGE}/usr/bin/${path})
-      string(APPEND faults "the program looks for its licence at usr/bin/${path}, not installed\n")
+      string(APPEND faults "the program looks for its ${what} at usr/bin/${path}, not installed\n")
     endif()
   endforeach()
+  set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+if(EXISTS ${program})
+  check_found_from_program("licence file" "LICENSE")
+  check_found_from_program("print module" "liblexipeek-print\\.so")
+  file(STRINGS ${program} print_support REGEX "libQt6PrintSupport")
+  if(print_support)
+    string(APPEND faults "the program itself links Qt's print support\n")
+  endif()
 endif()
 
 if(faults)

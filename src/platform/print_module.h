@@ -1,0 +1,27 @@
+// Printing is a module of its own, liblexipeek-print.so: the system's printer through Qt's
+// print support and the print server's library.  The program loads it the first time the
+// player prints, so that starting the game loads neither.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/printer_device.h"
+
+// The function the module offers: a new printer device for the system's default printer,
+// owned by the caller.
+using OpenSystemPrinter = PrinterDevice* ();
+inline constexpr char kOpenSystemPrinterSymbol[] = "lexipeekOpenSystemPrinter";
+
+// The module of the program that runs from programFolder: the one installed beside it, in
+// lib/lexipeek beside bin (in the build tree, beside src), when it is there; otherwise the
+// one where installing this build puts it.
+std::filesystem::path printModuleFor(const std::filesystem::path& programFolder);
+
+// The system's default printer, from the module in the given file.  The module is loaded on
+// the first call and stays loaded.  Throws PrinterError, in the player's words, when the
+// module cannot be loaded.
+std::unique_ptr<PrinterDevice> openSystemPrinter(const std::filesystem::path& module);
+
+// The system's default printer, from the module installed with the running program.
+std::unique_ptr<PrinterDevice> openInstalledSystemPrinter();
