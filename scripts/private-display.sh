@@ -57,15 +57,23 @@ start() {
   mkdir -p "$dir/log" "$dir/xdg/config" "$dir/xdg/cache" "$dir/xdg/data"
 
   # Xvfb picks a free display number and writes it to descriptor 3 when it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    </dev/null >"$dir/log/xvfb.out" 2>&1 3>"$dir/display.number" &
-  echo $! >"$dir/xvfb.pid"
-  local number=""
-  for _ in $(seq 200); do
-    number=$(tr -dc 0-9 <"$dir/display.number")
+  # Another X server starting at the same moment (an XWayland of another test) may take the
+  # same number first; Xvfb then ends at once, and a second try picks another.
+  local number="" attempt
+  for attempt in 1 2 3 4 5; do
+    rm -f "$dir/display.number"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+      </dev/null >"$dir/log/xvfb.out" 2>&1 3>"$dir/display.number" &
+    echo $! >"$dir/xvfb.pid"
+    for _ in $(seq 200); do
+      number=$(tr -dc 0-9 <"$dir/display.number")
+      [[ -n "$number" ]] && break
+      running "$(cat "$dir/xvfb.pid")" || break
+      sleep 0.05
+    done
     [[ -n "$number" ]] && break
-    running "$(cat "$dir/xvfb.pid")" || break
-    sleep 0.05
+    end_process "$dir/xvfb.pid"
+    sleep "0.$attempt"
   done
   [[ -n "$number" ]] || fail "Xvfb did not start"
 
