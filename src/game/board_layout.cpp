@@ -79,36 +79,36 @@ void enlarge(BoardLayout& layout)
     answer.top += 1650;
     scale(answer.fontSize, 2);
 
-    Geometry& scoreWord = layout.gameWords;
-    const float scoreWordWidth = scoreWord.width;
-    scale(scoreWord.width, 2);
-    scale(scoreWord.height, 1.6);
-    const float g1 = scoreWord.width - scoreWordWidth;
-    scoreWord.left += 100;
-    scale(scoreWord.fontSize, 2);
+    Geometry& words = layout.gameWords;
+    const float wordsWidth = words.width;
+    scale(words.width, 2);
+    scale(words.height, 1.6);
+    const float g1 = words.width - wordsWidth;
+    words.left += 100;
+    scale(words.fontSize, 2);
 
-    Geometry& scoreVal = layout.gamePoints;
-    scoreVal.left = scoreVal.left + g1 + 100;
-    scale(scoreVal.width, 2);
-    scale(scoreVal.height, 1.6);
-    scale(scoreVal.fontSize, 2);
+    Geometry& points = layout.gamePoints;
+    points.left = points.left + g1 + 100;
+    scale(points.width, 2);
+    scale(points.height, 1.6);
+    scale(points.fontSize, 2);
 
     for (Geometry& box : layout.tryMarks)
         box.left += 100;
 
-    Geometry& hiPlayer = layout.highScoreNames;
-    const float hiPlayerWidth = hiPlayer.width;
-    scale(hiPlayer.width, 2);
-    scale(hiPlayer.height, 1.6);
-    const float g2 = hiPlayer.width - hiPlayerWidth;
-    hiPlayer.left += 3500;
-    scale(hiPlayer.fontSize, 2);
+    Geometry& names = layout.highScoreNames;
+    const float namesWidth = names.width;
+    scale(names.width, 2);
+    scale(names.height, 1.6);
+    const float g2 = names.width - namesWidth;
+    names.left += 3500;
+    scale(names.fontSize, 2);
 
-    Geometry& hiScore = layout.highScorePoints;
-    hiScore.left = hiScore.left + g2 + 3200;
-    scale(hiScore.width, 2.1);
-    scale(hiScore.height, 1.6);
-    scale(hiScore.fontSize, 2);
+    Geometry& scores = layout.highScorePoints;
+    scores.left = scores.left + g2 + 3200;
+    scale(scores.width, 2.1);
+    scale(scores.height, 1.6);
+    scale(scores.fontSize, 2);
 
     layout.freeLookButton.left += 4500;
     for (Geometry& box : layout.wordMarks)
@@ -138,34 +138,34 @@ void restore(BoardLayout& layout)
     divide(answer.fontSize, 2);
     answer.height = 405;
 
-    Geometry& scoreWord = layout.gameWords;
-    const float scoreWordWidth = scoreWord.width;
-    divide(scoreWord.width, 2);
-    divide(scoreWord.height, 1.6);
-    const float s1 = scoreWordWidth - scoreWord.width;
-    scoreWord.left -= 100;
-    divide(scoreWord.fontSize, 2);
+    Geometry& words = layout.gameWords;
+    const float wordsWidth = words.width;
+    divide(words.width, 2);
+    divide(words.height, 1.6);
+    const float s1 = wordsWidth - words.width;
+    words.left -= 100;
+    divide(words.fontSize, 2);
 
-    Geometry& scoreVal = layout.gamePoints;
-    scoreVal.left = scoreVal.left - s1 - 100;
-    divide(scoreVal.width, 2);
-    divide(scoreVal.height, 1.6);
-    divide(scoreVal.fontSize, 2);
+    Geometry& points = layout.gamePoints;
+    points.left = points.left - s1 - 100;
+    divide(points.width, 2);
+    divide(points.height, 1.6);
+    divide(points.fontSize, 2);
 
     for (Geometry& box : layout.tryMarks)
         box.left -= 100;
 
-    Geometry& hiPlayer = layout.highScoreNames;
-    divide(hiPlayer.width, 2);
-    divide(hiPlayer.height, 1.6);
-    hiPlayer.left -= 3500;
-    divide(hiPlayer.fontSize, 2);
+    Geometry& names = layout.highScoreNames;
+    divide(names.width, 2);
+    divide(names.height, 1.6);
+    names.left -= 3500;
+    divide(names.fontSize, 2);
 
-    Geometry& hiScore = layout.highScorePoints;
-    hiScore.left = 4200;
-    hiScore.width = 400;
-    divide(hiScore.height, 1.6);
-    divide(hiScore.fontSize, 2);
+    Geometry& scores = layout.highScorePoints;
+    scores.left = 4200;
+    scores.width = 400;
+    divide(scores.height, 1.6);
+    divide(scores.fontSize, 2);
 
     layout.freeLookButton.left -= 4500;
     for (Geometry& box : layout.wordMarks)

@@ -151,6 +151,18 @@ class MainWindowKeyboard : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(shown.active); }
 
+    // A game of five wrong guesses: a total of 0 earns no place in the high-score table.
+    void playFiveWrongWords()
+    {
+        for (int word = 1; word <= 5; ++word) {
+            if (word > 1)
+                QTest::mouseClick(shown.square(24), Qt::LeftButton);  // the next word
+            shown.answer()->setFocus();
+            QTest::keyClicks(shown.answer(), "wrong");
+            QTest::keyClick(shown.answer(), Qt::Key_Return);
+        }
+    }
+
     // A key event as the window system delivers it, with its timestamp.
     void send(QEvent::Type type, Qt::Key key, quint64 time, bool flaggedRepeat = false,
               const QString& text = {})
@@ -281,14 +293,7 @@ TEST_F(MainWindowKeyboard, TabWhileTheFreeLookIsOffered)
 
 TEST_F(MainWindowKeyboard, TabWhenTheGameIsOver)
 {
-    // Five wrong guesses: a total of 0 earns no place in the high-score table.
-    for (int word = 1; word <= 5; ++word) {
-        if (word > 1)
-            QTest::mouseClick(shown.square(24), Qt::LeftButton);  // the next word
-        shown.answer()->setFocus();
-        QTest::keyClicks(shown.answer(), "wrong");
-        QTest::keyClick(shown.answer(), Qt::Key_Return);
-    }
+    playFiveWrongWords();
     ASSERT_TRUE(shown.form->session().gameOver);
     QWidget* playAgain = shown.w().playAgainButton;
     QWidget* exit = shown.w().exitButton;
@@ -303,13 +308,7 @@ TEST_F(MainWindowKeyboard, TabWhenTheGameIsOver)
 
 TEST_F(MainWindowKeyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnTheFirstSquare)
 {
-    for (int word = 1; word <= 5; ++word) {
-        if (word > 1)
-            QTest::mouseClick(shown.square(24), Qt::LeftButton);  // the next word
-        shown.answer()->setFocus();
-        QTest::keyClicks(shown.answer(), "wrong");
-        QTest::keyClick(shown.answer(), Qt::Key_Return);
-    }
+    playFiveWrongWords();
     ASSERT_TRUE(shown.form->session().gameOver);
 
     // Down and Return in quick succession: the arrow's release is still held back when
