@@ -251,7 +251,7 @@ bool loadSettings(ScoreBook& book, const std::filesystem::path& file)
         unreadFiles().insert(file);
     else
         unreadFiles().erase(file);
-    return bytes && readSettings(*bytes, book);
+    return bytes && !unread && readSettings(*bytes, book);
 }
 
 std::filesystem::path settingsFilePath()
