@@ -247,7 +247,8 @@ void MainWindow::createControls()
     connect(w_.answerBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { session_.guess = text.toStdString(); });
 
-    // The words over their points and the points over the names, so the scores stay readable.
+    // The words lie over their points, and the high scores over their names, where the
+    // columns overlap.
     w_.gamePoints = makeColumn(client, "gamePoints", Qt::AlignRight);
     w_.gameWords = makeColumn(client, "gameWords", Qt::AlignLeft);
     w_.highScoreNames = makeColumn(client, "highScoreNames", Qt::AlignLeft);
