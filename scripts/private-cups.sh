@@ -91,9 +91,21 @@ CONF
     stop
     exit 1
   fi
-  # lpadmin warns that printer drivers are deprecated; the PDF driver still does the job.
-  lpadmin -p Test -v "file://$dir/out/print.pdf" -E -m "$ppd" 2>/dev/null
-  lpadmin -d Test
+  # lpadmin warns that printer drivers are deprecated; the PDF driver still does the job.  A
+  # server that has only just started may refuse the first request: it is asked again.
+  local attempt
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    if lpadmin -p Test -v "file://$dir/out/print.pdf" -E -m "$ppd" 2>"$dir/log/lpadmin.err" \
+        && lpadmin -d Test 2>>"$dir/log/lpadmin.err"; then
+      break
+    fi
+    if ((attempt == 10)); then
+      echo "private-cups: the printer could not be added: $(grep -v -i deprecat "$dir/log/lpadmin.err")" >&2
+      stop
+      exit 1
+    fi
+    sleep 0.3
+  done
   echo "private-cups: running, CUPS_SERVER=$socket"
 }
 
