@@ -18,6 +18,11 @@ socket="$dir/run/cups.sock"
 export CUPS_SERVER="$socket"
 export PATH="$PATH:/usr/sbin:/sbin"
 
+# lpstat -r exits with 0 whether or not the scheduler answers; its words tell.
+scheduler_running() {
+  [[ $(LC_ALL=C lpstat -r 2>/dev/null) == "scheduler is running" ]]
+}
+
 stop() {
   if [[ -f "$dir/run/cupsd.pid" ]]; then
     local pid
@@ -83,10 +88,10 @@ CONF
     </dev/null >>"$dir/log/cupsd.out" 2>&1 &
   echo $! >"$dir/run/cupsd.pid"
   for _ in $(seq 200); do
-    lpstat -r >/dev/null 2>&1 && break
+    scheduler_running && break
     sleep 0.05
   done
-  if ! lpstat -r >/dev/null 2>&1; then
+  if ! scheduler_running; then
     echo "private-cups: cupsd did not start; see $dir/log" >&2
     stop
     exit 1
