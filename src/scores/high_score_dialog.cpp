@@ -11,6 +11,7 @@
 
 #include <limits>
 
+#include "platform/accessible_role.h"
 #include "platform/typed_character.h"
 #include "platform/widget_look.h"
 #include "scores/name_entry.h"
@@ -69,6 +70,10 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, std::filesystem::path settings
     setAutoFillBackground(true);
     setBackground(this, kFormFace);
     setFont(dialogFont());
+    // A screen reader reads the dialog and its message as it opens, the spacing left out.
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName("New high score");
+    setAccessibleDescription(QString::fromLatin1(kMessage).simplified());
 
     message_ = new QLabel(QString::fromLatin1(kMessage), this);
     message_->setObjectName("message");
