@@ -588,7 +588,7 @@ void MainWindow::askForName()
             activateWindow();
         });
     }
-    highScoreDialog_->ask(gameTotal(session_));
+    highScoreDialog_->ask(gameTotal(session_), announcer_->lastAnnouncement());
     setEnabled(false);
 }
 

@@ -70,10 +70,8 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, std::filesystem::path settings
     setAutoFillBackground(true);
     setBackground(this, kFormFace);
     setFont(dialogFont());
-    // A screen reader reads the dialog and its message as it opens, the spacing left out.
     setAccessibleRole(this, QAccessible::Dialog);
     setAccessibleName("New high score");
-    setAccessibleDescription(QString::fromLatin1(kMessage).simplified());
 
     message_ = new QLabel(QString::fromLatin1(kMessage), this);
     message_->setObjectName("message");
@@ -115,9 +113,12 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, std::filesystem::path settings
     }
 }
 
-void HighScoreDialog::ask(std::int16_t total)
+void HighScoreDialog::ask(std::int16_t total, const QString& spokenLeadIn)
 {
     total_ = total;
+    // The message as a screen reader reads it, the spacing left out.
+    const QString message = QString::fromLatin1(kMessage).simplified();
+    setAccessibleDescription(spokenLeadIn.isEmpty() ? message : spokenLeadIn + ". " + message);
     show();
     activateWindow();
     setFocus();

@@ -243,7 +243,9 @@ def main():
                                 r"a place in the high scores" % points1))
         dialog_at, dialog = listener.wait_for(lambda h: h[0] == "window" and h[2] != "Lexipeek",
                                               since, "the name dialog")
-        expect(repr(dialog[1:]), repr(("dialog", "New high score", NAME_MESSAGE)))
+        # Orca drops a notification shown just before a window opens amid many changes, so
+        # the dialog says again how the game ended.
+        expect(repr(dialog[1:]), repr(("dialog", "New high score", said + ". " + NAME_MESSAGE)))
         if dialog_at < said_at:
             raise Failure("the name dialog opened before the end of the game was said")
         listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Your name or initials",

@@ -156,7 +156,8 @@ TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
     QTest::keyClick(shown.answer(), Qt::Key_Return);
     EXPECT_EQ(heardAfter([&] { enter(shown, "APPLE"); }),
               "Right: APPLE, 1100 points. Game over: 4250 points in all, a place in the high "
-              "scores | dialog New high score: Congratulations! You have earned a new high "
+              "scores | dialog New high score: Right: APPLE, 1100 points. Game over: 4250 points "
+              "in all, a place in the high scores. Congratulations! You have earned a new high "
               "score! Enter your name or initials below:");
 }
 
