@@ -429,10 +429,11 @@ void MainWindow::act(Action action)
     GameContext game{session_, book_, random_, *this};
     action(game);
     showBoard();
-    announcer_->announce(QString::fromStdString(
-        peekRefused_ ? refusedPeekAnnouncement(session_) : announcementOf(before, session_, book_)));
+    const QString said = QString::fromStdString(
+        peekRefused_ ? refusedPeekAnnouncement(session_) : announcementOf(before, session_, book_));
+    announcer_->announce(said);
     if (nameWanted_)
-        askForName();
+        askForName(said);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -577,7 +578,7 @@ void MainWindow::highScoreEarned()
     nameWanted_ = true;
 }
 
-void MainWindow::askForName()
+void MainWindow::askForName(const QString& howTheGameEnded)
 {
     if (!highScoreDialog_) {
         highScoreDialog_ = new HighScoreDialog(book_, settingsPath_, this);
@@ -588,7 +589,7 @@ void MainWindow::askForName()
             activateWindow();
         });
     }
-    highScoreDialog_->ask(gameTotal(session_), announcer_->lastAnnouncement());
+    highScoreDialog_->ask(gameTotal(session_), howTheGameEnded);
     setEnabled(false);
 }
 

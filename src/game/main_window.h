@@ -74,7 +74,7 @@ private:
     void chooseOption(std::int16_t ScoreBook::*option, int value);
 
     // The other windows
-    void askForName();
+    void askForName(const QString& howTheGameEnded);
     void showHowToPlay();
     void showAbout();
 
