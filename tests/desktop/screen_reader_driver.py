@@ -183,7 +183,8 @@ def main():
     game_program = sys.argv[1]
     with open(os.environ["LEXIPEEK_DISPLAY_FILE"]) as f:
         display = f.read().strip()
-    home = tempfile.mkdtemp(prefix="lexipeek-screen-reader-")
+    home_folder = tempfile.TemporaryDirectory(prefix="lexipeek-screen-reader-")
+    home = home_folder.name
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home + "/config",
                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("AT_SPI_BUS_ADDRESS", None)
@@ -292,6 +293,8 @@ def main():
             process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
+            process.wait()
+        home_folder.cleanup()
 
 
 if __name__ == "__main__":
