@@ -31,6 +31,7 @@ void layOutWord(GameContext& game)
 {
     GameSession& s = game.session;
     s.triesUsed = 0;
+    s.lastPeek = -1;
     s.letterPeeks = 0;
     s.letters = {};
     s.uncovered = {};

@@ -1,5 +1,7 @@
 #include "game/board_accessibility.h"
 
+#include "game/announcements.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,8 +59,11 @@ void describeBoard(const BoardWidgets& w, const GameSession& session, const Boar
                                             : QStringLiteral("Bonus word"))
                      .arg(i < judged ? QStringLiteral("judged") : QStringLiteral("to come")));
 
+    // The scores stand in no control that takes the keyboard: the answer box, always in the
+    // Tab chain, reads them after what it is for.
     describe(w.answerBox, QStringLiteral("Answer"),
-             QStringLiteral("Type the hidden word and press Enter"));
+             QStringLiteral("Type the hidden word and press Enter. ")
+                 + QString::fromStdString(scoreSummary(view)));
     describe(w.gameWords, QStringLiteral("Words of this game"), spokenLines(view.gameWords));
     describe(w.gamePoints, QStringLiteral("Points of this game"), spokenLines(view.gamePoints));
     describe(w.highScoreNames, QStringLiteral("High-score names"), spokenLines(view.highScoreNames));

@@ -29,6 +29,7 @@ struct GameSession {
     std::array<char, kSquareCount> letters{};  // its letters at their squares, 0 elsewhere
     std::array<bool, kSquareCount> uncovered{};  // peeked at, or shown once the word was judged
     int triesUsed = 0;                      // peeks spent on this word
+    int lastPeek = -1;                      // the square of the latest peek at this word, -1 for none
     int letterPeeks = 0;                    // peeks that landed on a letter, repeats counted again
     std::string guess;                      // the answer box's text
     std::vector<JudgedWord> judged;         // the words of this game judged so far

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "game/announcements.h"
 #include "game/board.h"
 #include "game/peeks.h"
 #include "game/board_accessibility.h"
@@ -23,6 +24,7 @@
 #include "game/guess.h"
 #include "help/about_panel.h"
 #include "help/help_window.h"
+#include "platform/announcer.h"
 #include "platform/fixed_border.h"
 #include "platform/focus_frame_edit.h"
 #include "platform/key_up_filter.h"
@@ -210,6 +212,7 @@ void MainWindow::createControls()
     setColour(client, {QPalette::Base}, colours::SquareFace);
     setColour(client, {QPalette::Text}, colours::SquareText);
     setCentralWidget(client);
+    announcer_ = new Announcer(this);
 
     squareKeyUps_ = new KeyUpFilter(this, [this](QWidget* square, int key) {
         squareKeyReleased(w_.squareOf(square), key);
@@ -416,13 +419,22 @@ void MainWindow::showBoard()
 
 // ---------------------------------------------------------------- keys and mouse
 
-// A rule run on the game, and the board drawn anew.
+// A rule run on the game, the board drawn anew and what changed said to a screen reader,
+// before the name dialog of a game that earned a place opens.
 template <typename Action>
 void MainWindow::act(Action action)
 {
+    const GameSession before = session_;
+    peekRefused_ = false;
+    nameWanted_ = false;
     GameContext game{session_, book_, random_, *this};
     action(game);
     showBoard();
+    const QString said = QString::fromStdString(
+        peekRefused_ ? refusedPeekAnnouncement(session_) : announcementOf(before, session_, book_));
+    announcer_->announce(said);
+    if (nameWanted_)
+        askForName(said);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -564,6 +576,11 @@ void MainWindow::chooseOption(std::int16_t ScoreBook::*option, int value)
 
 void MainWindow::highScoreEarned()
 {
+    nameWanted_ = true;
+}
+
+void MainWindow::askForName(const QString& howTheGameEnded)
+{
     if (!highScoreDialog_) {
         highScoreDialog_ = new HighScoreDialog(book_, settingsPath_, this);
         connect(highScoreDialog_, &HighScoreDialog::finished, this, [this] {
@@ -573,7 +590,7 @@ void MainWindow::highScoreEarned()
             activateWindow();
         });
     }
-    highScoreDialog_->ask(gameTotal(session_));
+    highScoreDialog_->ask(gameTotal(session_), howTheGameEnded);
     setEnabled(false);
 }
 
@@ -589,6 +606,7 @@ void MainWindow::showAbout()
 
 void MainWindow::beep()
 {
+    peekRefused_ = true;
     emit beeped();
     QApplication::beep();
 }

@@ -15,6 +15,7 @@
 #include "scores/score_book.h"
 
 class AboutPanel;
+class Announcer;
 class HelpWindow;
 class HighScoreDialog;
 class KeyUpFilter;
@@ -39,6 +40,7 @@ public:
     const BoardLayout& layout() const { return layout_; }
     const BoardWidgets& widgets() const { return w_; }
     WindowState layoutInForce() const { return layoutInForce_; }
+    const Announcer* announcer() const { return announcer_; }
 
 signals:
     void beeped();     // the system beep sounded: no peek was left
@@ -72,6 +74,7 @@ private:
     void chooseOption(std::int16_t ScoreBook::*option, int value);
 
     // The other windows
+    void askForName(const QString& howTheGameEnded);
     void showHowToPlay();
     void showAbout();
 
@@ -91,6 +94,9 @@ private:
     std::filesystem::path settingsPath_;
     BoardWidgets w_;
 
+    Announcer* announcer_ = nullptr;        // says what each action changed
+    bool peekRefused_ = false;              // the action running beeped for want of peeks
+    bool nameWanted_ = false;               // the action running ended a game that earns a place
     KeyUpFilter* squareKeyUps_ = nullptr;   // the arrow keys released on the squares
     QPointer<HighScoreDialog> highScoreDialog_;  // the name dialog, while it exists
     QPointer<HelpWindow> helpWindow_;       // the help window, while it exists

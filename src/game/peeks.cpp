@@ -20,6 +20,7 @@ void peek(GameContext& game, int square)
     ++s.triesUsed;
     if (s.triesUsed == allowed && s.freeLook == FreeLook::Waiting)
         s.freeLook = FreeLook::Offered;
+    s.lastPeek = square;
     s.uncovered[square] = true;
     if (s.letters[square] != 0)
         ++s.letterPeeks;

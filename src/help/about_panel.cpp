@@ -8,6 +8,7 @@
 
 #include "help/about_text.h"
 #include "help/help_layout.h"
+#include "platform/accessible_role.h"
 #include "platform/widget_look.h"
 
 namespace {
@@ -38,6 +39,8 @@ AboutPanel::AboutPanel()
     setObjectName("AboutPanel");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(kAboutCaption));
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName(QString::fromStdString(kAboutCaption).simplified());
     setAutoFillBackground(true);
     setFace(this, kLightYellow);
 
@@ -75,6 +78,9 @@ AboutPanel* AboutPanel::showAbout(QPointer<AboutPanel>& window)
     window->detailsLabel_->setText(
         QString::fromStdString(aboutDetailsText(LEXIPEEK_VERSION, licenceFile())));
     window->titleLabel_->setText(QString::fromStdString(aboutTitleText()));
+    // A screen reader reads the panel's whole message as it opens.
+    window->setAccessibleDescription(
+        (window->titleLabel_->text() + QLatin1Char('\n') + window->detailsLabel_->text()).simplified());
     window->show();
     window->raise();
     window->activateWindow();

@@ -11,6 +11,7 @@
 
 #include <limits>
 
+#include "platform/accessible_role.h"
 #include "platform/typed_character.h"
 #include "platform/widget_look.h"
 #include "scores/name_entry.h"
@@ -69,6 +70,8 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, std::filesystem::path settings
     setAutoFillBackground(true);
     setBackground(this, kFormFace);
     setFont(dialogFont());
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName("New high score");
 
     message_ = new QLabel(QString::fromLatin1(kMessage), this);
     message_->setObjectName("message");
@@ -110,9 +113,12 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, std::filesystem::path settings
     }
 }
 
-void HighScoreDialog::ask(std::int16_t total)
+void HighScoreDialog::ask(std::int16_t total, const QString& spokenLeadIn)
 {
     total_ = total;
+    // The message as a screen reader reads it, the spacing left out.
+    const QString message = QString::fromLatin1(kMessage).simplified();
+    setAccessibleDescription(spokenLeadIn.isEmpty() ? message : spokenLeadIn + ". " + message);
     show();
     activateWindow();
     setFocus();

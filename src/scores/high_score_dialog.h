@@ -23,8 +23,11 @@ public:
     HighScoreDialog(ScoreBook& book, std::filesystem::path settingsFile,
                     QWidget* mainWindow = nullptr);
 
-    // Shows the dialog in front with the keyboard, to enter the given game total.
-    void ask(std::int16_t total);
+    // Shows the dialog in front with the keyboard, to enter the given game total.  A screen
+    // reader reads the dialog's description as it opens: the lead-in (how the game ended),
+    // then the message.  Orca drops a notification shown just before a window opens amid
+    // many other changes, so what leads to the dialog is said with it.
+    void ask(std::int16_t total, const QString& spokenLeadIn = {});
 
     QLineEdit* nameBox() const { return nameBox_; }
     QLabel* message() const { return message_; }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "platform/announcer.h"
 #include "scores/settings_file.h"
 #include "shown_main_window.h"
 
@@ -26,6 +27,32 @@ QString descriptionOf(QWidget* control)
 {
     return spoken(control, QAccessible::Description);
 }
+
+// What a screen reader is told appears while it lasts: each notification and each dialog
+// shown, as "role: name", with a dialog's description after its name.  Qt turns the showing
+// of a widget into the accessibility event that a screen reader reads; on the offscreen
+// platform no accessibility bridge runs, so the showing itself is what is recorded.
+class ShownToScreenReader : public QObject {
+public:
+    ShownToScreenReader() { qApp->installEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
+        if (face == nullptr)
+            return false;
+        if (face->role() == QAccessible::Notification)
+            heard << face->text(QAccessible::Name);
+        else if (face->role() == QAccessible::Dialog)
+            heard << QStringLiteral("dialog %1: %2")
+                         .arg(face->text(QAccessible::Name), face->text(QAccessible::Description));
+        return false;
+    }
+};
 
 void enter(ShownMainWindow& shown, const char* word)
 {
@@ -91,6 +118,49 @@ TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
     EXPECT_EQ(nameOf(shown.w().exitButton), "Exit");
 }
 
+TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
+{
+    ShownMainWindow shown;  // every word is APPLE in row 1
+    ASSERT_TRUE(shown.active);
+    ShownToScreenReader reader;
+    auto heardAfter = [&reader](auto action) {
+        reader.heard.clear();
+        action();
+        return reader.heard.join(QStringLiteral(" | ")).toStdString();
+    };
+
+    shown.square(3)->setFocus();
+    EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.square(3), Qt::Key_Return); }),
+              "L, 9 peeks left");
+    EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.square(3), Qt::Key_Right); }), "");
+    shown.square(10)->setFocus();
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(shown.square(10), Qt::Key_5);
+    EXPECT_EQ(shown.form->announcer()->lastAnnouncement(),
+              "blank, peeked before, no peeks left, the free look is offered");
+    EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.square(10), Qt::Key_5); }),
+              "No peeks left, the free look is offered");
+    EXPECT_EQ(heardAfter([&] { enter(shown, "LEMON"); }),
+              "Wrong: the word was APPLE. Click a square, or type a five-letter word "
+              "and press Enter, for the next word");
+    EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.answer(), Qt::Key_Return); }),
+              "All words are  5 letters. Click a square, or type a five-letter word "
+              "and press Enter, for the next word");
+    EXPECT_EQ(descriptionOf(shown.answer()),
+              "Type the hidden word and press Enter. This game: APPLE 0. High scores: none yet.");
+
+    for (int word = 2; word <= 4; ++word) {
+        QTest::mouseClick(shown.square(20), Qt::LeftButton);  // on to the next word
+        enter(shown, "APPLE");
+    }
+    QTest::keyClick(shown.answer(), Qt::Key_Return);
+    EXPECT_EQ(heardAfter([&] { enter(shown, "APPLE"); }),
+              "Right: APPLE, 1100 points. Game over: 4250 points in all, a place in the high "
+              "scores | dialog New high score: Right: APPLE, 1100 points. Game over: 4250 points "
+              "in all, a place in the high scores. Congratulations! You have earned a new high "
+              "score! Enter your name or initials below:");
+}
+
 TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
 {
     QTemporaryDir dir;
@@ -107,6 +177,9 @@ TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
     EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Name), "High-score names");
     EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Description), "ANN, BOB SMITH");
     EXPECT_EQ(spoken(form.widgets().highScorePoints, QAccessible::Description), "2400, 975");
+    EXPECT_EQ(spoken(form.widgets().answerBox, QAccessible::Description),
+              "Type the hidden word and press Enter. This game: no word judged yet. "
+              "High scores: ANN 2400, BOB SMITH 975.");
     form.close();
 }
 

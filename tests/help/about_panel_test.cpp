@@ -1,6 +1,7 @@
 // The About panel: texts, look, one panel at most, and Continue.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -55,6 +56,21 @@ TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
     EXPECT_EQ(panel->continueButton()->geometry(), QRect(168, 232, 81, 25));
     EXPECT_EQ(panel->titleLabel()->font().pointSizeF(), 12);
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 255, 128));
+}
+
+// A screen reader reads the panel as a dialog, its whole message as it opens.
+TEST_F(AboutPanelTest, ReadsAsADialogWithItsMessage)
+{
+    AboutPanel* panel = open();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Dialog);
+    EXPECT_EQ(face->text(QAccessible::Name), "Lexipeek !");
+    const QString message = face->text(QAccessible::Description);
+    EXPECT_TRUE(message.startsWith("Lexipeek by Quorvane Software Version 1.0 Lexipeek 1.0.0 is "
+                                   "free software, given under the MIT licence, without any "
+                                   "warranty. The licence text is installed as "))
+        << message.toStdString();
 }
 
 // The details tell what holds for an installed copy: the program and its version, its

@@ -1,6 +1,7 @@
 // The name dialog: its look, the name box's filter, Enter, closing, and the main window's part.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -87,6 +88,18 @@ TEST_F(NameDialog, LooksAsDesigned)
     EXPECT_TRUE(nameBox->text().isEmpty());
     EXPECT_GE(nameBox->maxLength(), 1 << 30);
     EXPECT_TRUE(nameBox->hasFocus());
+}
+
+// A screen reader reads a dialog, named for what it asks, with its message as it opens.
+TEST_F(NameDialog, ReadsAsADialogWithItsMessage)
+{
+    showDialog();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.data());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Dialog);
+    EXPECT_EQ(face->text(QAccessible::Name), "New high score");
+    EXPECT_EQ(face->text(QAccessible::Description),
+              "Congratulations! You have earned a new high score! Enter your name or initials below:");
 }
 
 TEST_F(NameDialog, SpacesBecomeUnderscoresAndFieldBreakersNeverReachTheName)

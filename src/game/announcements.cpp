@@ -1,0 +1,167 @@
+#include "game/announcements.h"
+
+#include <sstream>
+#include <vector>
+
+#include "game/board_view.h"
+
+namespace {
+
+const char* const kNextWordAfterRight = "Press Enter for the next word";
+const char* const kNextWordAfterWrong =
+    "Click a square, or type a five-letter word and press Enter, for the next word";
+
+std::string join(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts) {
+        if (part.empty())
+            continue;
+        if (!text.empty())
+            text += text.back() == '!' ? " " : ". ";
+        text += part;
+    }
+    return text;
+}
+
+std::string peeksLeft(int left)
+{
+    if (left <= 0)
+        return "no peeks left";
+    return std::to_string(left) + (left == 1 ? " peek left" : " peeks left");
+}
+
+std::string wordTitle(const GameSession& s)
+{
+    const int number = wordNumber(s);
+    return number > kWordsPerGame ? "Bonus word" : "Word " + std::to_string(number);
+}
+
+std::string newWord(const GameSession& s, const ScoreBook& book)
+{
+    return wordTitle(s) + ": " + peeksLeft(triesAllowed(book.playLevel) - s.triesUsed);
+}
+
+// The peek just made: its letter or "blank", whether the square was peeked before, the peeks
+// left and the free look when it is offered.
+std::string peekOf(const GameSession& before, const GameSession& after, bool sameWord,
+                   const ScoreBook& book)
+{
+    const int square = after.lastPeek;
+    const char letter = after.letters[square];
+    std::string text = letter != 0 ? std::string(1, letter) : std::string("blank");
+    if (sameWord && before.uncovered[square] && letter == 0)
+        text += ", peeked before";
+    if (after.wordJudged)
+        return text;  // the verdict follows
+    text += ", " + peeksLeft(triesAllowed(book.playLevel) - after.triesUsed);
+    if (after.freeLook == FreeLook::Offered && before.freeLook != FreeLook::Offered)
+        text += ", the free look is offered";
+    return text;
+}
+
+std::string verdictOf(const GameSession& after, const ScoreBook& book)
+{
+    const JudgedWord& word = after.judged.back();
+    std::vector<std::string> parts;
+    if (word.right)
+        parts.push_back("Right: " + word.word + ", " + std::to_string(word.points) + " points");
+    else
+        parts.push_back("Wrong: the word was " + word.word);
+    if (bonusEarned(after) && after.judged.size() == kWordsPerGame)
+        parts.push_back("Bonus word earned");
+    if (after.hint != Hint::None)
+        parts.push_back(hintText(after.hint));
+    if (after.gameOver) {
+        const std::int16_t total = gameTotal(after);
+        parts.push_back("Game over: " + std::to_string(total) + " points in all, "
+                        + (earnsPlace(book, total) ? "a place in the high scores"
+                                                   : "no place in the high scores"));
+        if (!earnsPlace(book, total))
+            parts.push_back("Press Enter to play again");
+    } else {
+        parts.push_back(word.right ? kNextWordAfterRight : kNextWordAfterWrong);
+    }
+    return join(parts);
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Two columns of lines side by side, read across: "APPLE 900, LEMON 0".  A line with nothing
+// in the first column (the rule above a total) is left out.
+std::string pairedLines(const std::string& left, const std::string& right, const char* none)
+{
+    const std::vector<std::string> lefts = linesOf(left), rights = linesOf(right);
+    std::string text;
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        if (trimmed(lefts[i]).empty())
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += trimmed(lefts[i]);
+        if (i < rights.size() && !trimmed(rights[i]).empty())
+            text += " " + trimmed(rights[i]);
+    }
+    return text.empty() ? none : text;
+}
+
+} // namespace
+
+std::string scoreSummary(const BoardView& view)
+{
+    return "This game: " + pairedLines(view.gameWords, view.gamePoints, "no word judged yet")
+           + ". High scores: " + pairedLines(view.highScoreNames, view.highScorePoints, "none yet")
+           + ".";
+}
+
+std::string announcementOf(const GameSession& before, const GameSession& after,
+                           const ScoreBook& book)
+{
+    const bool newGame = before.gameOver && !after.gameOver;
+    const bool laidOut = newGame || (before.wordJudged && !after.wordJudged);
+    const bool judged = after.judged.size() > before.judged.size() && after.wordJudged;
+    const int triesBefore = laidOut ? 0 : before.triesUsed;
+    const bool peeked = after.lastPeek >= 0 && after.triesUsed == triesBefore + 1;
+
+    std::vector<std::string> parts;
+    if (newGame)
+        parts.push_back("New game");
+    if (laidOut && peeked)
+        parts.push_back(wordTitle(after) + ": " + peekOf(before, after, false, book));
+    else if (laidOut)
+        parts.push_back(newWord(after, book));
+    else if (peeked)
+        parts.push_back(peekOf(before, after, true, book));
+    if (judged)
+        parts.push_back(verdictOf(after, book));
+    if (before.freeLook == FreeLook::Offered && after.freeLook == FreeLook::Spent)
+        parts.push_back("Free look used: "
+                        + peeksLeft(triesAllowed(book.playLevel) - after.triesUsed));
+    if (!judged && after.hint == Hint::WordLength) {
+        parts.push_back(hintText(after.hint));
+        if (after.wordJudged && !after.gameOver)
+            parts.push_back(after.judged.back().right ? kNextWordAfterRight : kNextWordAfterWrong);
+    }
+    return join(parts);
+}
+
+std::string refusedPeekAnnouncement(const GameSession& session)
+{
+    std::string text = "No peeks left";
+    if (session.freeLook == FreeLook::Offered)
+        text += ", the free look is offered";
+    return text;
+}

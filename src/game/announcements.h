@@ -1,0 +1,23 @@
+// What a player who cannot see the board must hear after each of their actions: everything
+// a sighted player sees change, said in words.
+#pragma once
+
+#include <string>
+
+#include "game/board_view.h"
+#include "game/game_session.h"
+#include "scores/score_book.h"
+
+// What changed from one state of the game to the next, as one spoken sentence or a few:
+// a peek's letter or "blank" and the peeks left, a repeat peek on a known blank, the free
+// look offered or used, a new word, a verdict with its points or the hidden word, the bonus
+// word, the hint line, the end of the game.  Empty when nothing a player sees changed.
+std::string announcementOf(const GameSession& before, const GameSession& after,
+                           const ScoreBook& book);
+
+// What a peek refused for want of peeks says.
+std::string refusedPeekAnnouncement(const GameSession& session);
+
+// The score columns read in order, each word or name with its points: "This game: APPLE 900,
+// LEMON 0, score 900. High scores: ANN 5000."
+std::string scoreSummary(const BoardView& view);

@@ -1,0 +1,301 @@
+"""Plays a whole game of Lexipeek by keyboard and checks, at the moment each thing happens,
+what a screen reader is told: the notifications it reads out, the windows that open and the
+controls that take the keyboard.  Run by screen_reader_test.sh inside a session bus of its own.
+
+    screen_reader_driver.py GAME
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT_SECONDS = 15
+SQUARE = re.compile(r"^Row (\d), column (\d): (blank|[A-Z])$")
+NEXT_WORD = ("Click a square, or type a five-letter word and press Enter, for the next word")
+NAME_MESSAGE = ("Congratulations! You have earned a new high score! "
+                "Enter your name or initials below:")
+
+
+class Failure(Exception):
+    pass
+
+
+class Listener:
+    """What the screen reader hears, in order: ("said", text) for a notification that shows,
+    ("focus", name, description) for a control that takes the keyboard, ("window", role,
+    name, description) for a window activated."""
+
+    def __init__(self):
+        self.heard = []
+        for kind in ("object:state-changed:showing", "object:state-changed:focused",
+                     "window:activate"):
+            pyatspi.Registry.registerEventListener(self._record, kind)
+
+    def _record(self, event):
+        try:
+            source = event.source
+            if event.type.startswith("window:activate"):
+                self.heard.append(("window", source.getRoleName(), source.name,
+                                   source.description))
+            elif not event.detail1:
+                return
+            elif event.type.endswith("showing"):
+                if source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    self.heard.append(("said", source.name))
+            elif event.type.endswith("focused"):
+                self.heard.append(("focus", source.name, source.description))
+        except Exception:  # an object gone before it was read
+            pass
+
+    def mark(self):
+        return len(self.heard)
+
+    def wait_for(self, wanted, since, what):
+        """The first thing heard from index since on that wanted accepts; fails after a wait."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        context = GLib.MainContext.default()
+        while True:
+            while context.iteration(False):
+                pass
+            for index in range(since, len(self.heard)):
+                if wanted(self.heard[index]):
+                    return index, self.heard[index]
+            if time.monotonic() > deadline:
+                raise Failure("never heard %s; heard after it was awaited:\n  %s" % (
+                    what, "\n  ".join(map(repr, self.heard[since:]))))
+            time.sleep(0.01)
+
+    def said(self, since, what="a notification"):
+        return self.wait_for(lambda h: h[0] == "said", since, what)[1][1]
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "30"] + list(names), check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
+def expect(heard, wanted):
+    if isinstance(wanted, re.Pattern):
+        if not wanted.fullmatch(heard):
+            raise Failure("heard %r, wanted %s" % (heard, wanted.pattern))
+        return wanted.fullmatch(heard)
+    if heard != wanted:
+        raise Failure("heard %r, wanted %r" % (heard, wanted))
+    return None
+
+
+class Game:
+    def __init__(self, listener, square):
+        self.listen = listener
+        self.square = square  # the focused square, 0 to 24
+
+    def act(self, *keys):
+        """Presses the keys and returns what the announcer said for them."""
+        since = self.listen.mark()
+        key(*keys)
+        return self.listen.said(since, "the outcome of " + " ".join(keys))
+
+    def go_to(self, target):
+        """Walks the keyboard to a square with the arrows, one square a step."""
+        while self.square != target:
+            row, column = divmod(self.square, 5)
+            to_row, to_column = divmod(target, 5)
+            if row != to_row:
+                arrow, self.square = ("Down", self.square + 5) if to_row > row else ("Up", self.square - 5)
+            else:
+                arrow, self.square = ("Right", self.square + 1) if to_column > column else ("Left", self.square - 1)
+            since = self.listen.mark()
+            key(arrow)
+            wanted = "Row %d, column %d: " % (self.square // 5 + 1, self.square % 5 + 1)
+            self.listen.wait_for(lambda h: h[0] == "focus" and h[1].startswith(wanted), since,
+                                 "focus on " + wanted)
+
+    def peek(self, target):
+        self.go_to(target)
+        return self.act("Return")
+
+    def to_answer_box(self):
+        """Tab round to the answer box; returns what it reads on focus."""
+        for _ in range(8):
+            since = self.listen.mark()
+            key("Tab")
+            _, heard = self.listen.wait_for(lambda h: h[0] == "focus", since, "a focus after Tab")
+            if heard[1] == "Answer":
+                return heard[2]
+            match = SQUARE.match(heard[1])
+            if match:
+                self.square = (int(match.group(1)) - 1) * 5 + int(match.group(2)) - 1
+        raise Failure("Tab never reached the answer box")
+
+
+def peek_result(text, peeks_left):
+    """The letter a plain peek uncovered, or None for a blank."""
+    left = "%d peek%s left" % (peeks_left, "" if peeks_left == 1 else "s")
+    match = expect(text, re.compile(r"(blank|[A-Z]), " + left))
+    return None if match.group(1) == "blank" else match.group(1)
+
+
+def find_word_by_peeks(game):
+    """Easy Play lays a word in a row or a column, so it crosses the falling diagonal once:
+    the diagonal gives one letter, one more peek tells row from column, and the rest of the
+    line uncovers the word, whose fifth letter judges it right.  Returns the word and the
+    peeks it took."""
+    letters = {}
+    line = None
+    for i in range(5):
+        letter = peek_result(game.peek(6 * i), 9 - i)
+        if letter:
+            letters[6 * i] = letter
+            line = i
+    if line is None:
+        raise Failure("no letter on the diagonal")
+    probe = line * 5 + (line + 1) % 5
+    tries = 6
+    probe_letter = peek_result(game.peek(probe), 10 - tries)
+    in_row = probe_letter is not None
+    squares = [line * 5 + c for c in range(5)] if in_row else [r * 5 + line for r in range(5)]
+    if in_row:
+        letters[probe] = probe_letter
+    rest = [s for s in squares if s not in letters]
+    for s in rest[:-1]:
+        tries += 1
+        letters[s] = peek_result(game.peek(s), 10 - tries)
+        if letters[s] is None:
+            raise Failure("square %d of the word's line is blank" % s)
+    tries += 1
+    last = game.peek(rest[-1])
+    letters[rest[-1]] = last[0]
+    word = "".join(letters[s] for s in squares)
+    points = 100 + 50 * (10 - tries)
+    expect(last, "%s. Right: %s, %d points. Press Enter for the next word" % (last[0], word, points))
+    return word, points
+
+
+def main():
+    game_program = sys.argv[1]
+    with open(os.environ["LEXIPEEK_DISPLAY_FILE"]) as f:
+        display = f.read().strip()
+    home_folder = tempfile.TemporaryDirectory(prefix="lexipeek-screen-reader-")
+    home = home_folder.name
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home + "/config",
+               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    os.environ["DISPLAY"] = display  # for xdotool
+
+    listener = Listener()
+    process = subprocess.Popen([game_program], env=env)
+    try:
+        # The window opens with the keyboard on the middle square.
+        listener.wait_for(lambda h: h[0] == "focus" and h[1].startswith("Row 3, column 3: "), 0,
+                          "the middle square focused at start")
+        game = Game(listener, 12)
+
+        # Word 1, found by peeks and judged right by the last of them.
+        word1, points1 = find_word_by_peeks(game)
+
+        # Word 2: Enter on a square lays it out and peeks; a blank peeked twice says so; the
+        # last peek offers the free look; one more is refused.
+        # Steps of a row and a column down the board cross any one line at most twice, so
+        # they meet a blank long before they could uncover a whole word.
+        first = expect(game.act("Return"), re.compile(r"Word 2: (blank|[A-Z]), 9 peeks left"))
+        used = 1
+        blank = first.group(1) == "blank"
+        while not blank:
+            used += 1
+            blank = peek_result(game.peek((game.square + 6) % 25), 10 - used) is None
+        for _ in range(used, 9):
+            used += 1
+            expect(game.act("Return"), "blank, peeked before, %d peek%s left" % (
+                10 - used, "" if used == 9 else "s"))
+        expect(game.act("Return"), "blank, peeked before, no peeks left, the free look is offered")
+        expect(game.act("Return"), "No peeks left, the free look is offered")
+
+        # A wrong guess tells the word and how to go on; Enter on its stars shows the hint.
+        summary = game.to_answer_box()
+        expect(summary, "Type the hidden word and press Enter. This game: %s %d. "
+                        "High scores: none yet." % (word1, points1))
+        type_text("ZZZZZ")
+        said = game.act("Return")
+        word2 = expect(said, re.compile(r"Wrong: the word was ([A-Z]{5})\. " + NEXT_WORD)).group(1)
+        expect(game.act("Return"), "All words are  5 letters. " + NEXT_WORD)
+
+        # Words 3 to 5 wrong: the game ends with a total that earns a place, said before the
+        # name dialog opens with its message.
+        for number in (3, 4, 5):
+            key(*["BackSpace"] * 9)
+            type_text("ABCDE")
+            expect(game.act("Return"), "Word %d: 10 peeks left" % number)
+            type_text("ZZZZZ")
+            since = listener.mark()
+            key("Return")
+            said_at, (_, said) = listener.wait_for(lambda h: h[0] == "said", since,
+                                                   "the verdict on word %d" % number)
+            if number < 5:
+                expect(said, re.compile(r"Wrong: the word was [A-Z]{5}\. " + NEXT_WORD))
+        expect(said, re.compile(r"Wrong: the word was [A-Z]{5}\. Game over: %d points in all, "
+                                r"a place in the high scores" % points1))
+        dialog_at, dialog = listener.wait_for(lambda h: h[0] == "window" and h[2] != "Lexipeek",
+                                              since, "the name dialog")
+        # Orca drops a notification shown just before a window opens amid many changes, so
+        # the dialog says again how the game ended.
+        expect(repr(dialog[1:]), repr(("dialog", "New high score", said + ". " + NAME_MESSAGE)))
+        if dialog_at < said_at:
+            raise Failure("the name dialog opened before the end of the game was said")
+        listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Your name or initials",
+                          dialog_at, "the name box")
+
+        # The name entered, the answer box reads the table.
+        type_text("AB")
+        since = listener.mark()
+        key("Return")
+        listener.wait_for(lambda h: h[0] == "window" and h[2] == "Lexipeek", since,
+                          "the main window back")
+        summary = game.to_answer_box()
+        expect(summary, re.compile(r"Type the hidden word and press Enter\. This game: %s %d, "
+                                   r"%s 0, [A-Z]{5} 0, [A-Z]{5} 0, [A-Z]{5} 0, score %d\. "
+                                   r"High scores: AB %d\." % (word1, points1, word2, points1,
+                                                               points1)))
+
+        # The About panel reads as a dialog with its message; Escape closes it.
+        since = listener.mark()
+        key("alt+h")
+        key("a")
+        _, about = listener.wait_for(lambda h: h[0] == "window" and h[1] == "dialog", since,
+                                     "the About panel")
+        expect(about[2], "Lexipeek !")
+        expect(about[3], re.compile(r"Lexipeek by Quorvane Software Version 1\.0 Lexipeek \S+ is "
+                                    r"free software, given under the MIT licence, without any "
+                                    r"warranty\. The licence text is installed as \S+"))
+        since = listener.mark()
+        key("Escape")
+        listener.wait_for(lambda h: h[0] == "window" and h[2] == "Lexipeek", since,
+                          "the main window back after the About panel")
+        print("PASSED: a whole game heard through the accessibility bus")
+        return 0
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    finally:
+        print("What the screen reader was told, in order:")
+        for heard in listener.heard:
+            if heard[0] != "focus" or not SQUARE.match(heard[1]):
+                print("  " + " | ".join(heard))
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        home_folder.cleanup()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
