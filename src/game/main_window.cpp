@@ -18,10 +18,10 @@
 
 #include "game/announcements.h"
 #include "game/board.h"
-#include "game/peeks.h"
 #include "game/board_accessibility.h"
 #include "game/grid_moves.h"
 #include "game/guess.h"
+#include "game/peeks.h"
 #include "help/about_panel.h"
 #include "help/help_window.h"
 #include "platform/announcer.h"
