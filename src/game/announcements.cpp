@@ -34,7 +34,11 @@ std::string peeksLeft(int left)
 std::string wordTitle(const GameSession& s)
 {
     const int number = wordNumber(s);
-    return number > kWordsPerGame ? "Bonus word" : "Word " + std::to_string(number);
+    if (number > kWordsPerGame)
+        return "Bonus word";
+    std::string title = "Word ";
+    title += std::to_string(number);
+    return title;
 }
 
 std::string newWord(const GameSession& s, const ScoreBook& book)
@@ -74,9 +78,11 @@ std::string verdictOf(const GameSession& after, const ScoreBook& book)
         parts.push_back(hintText(after.hint));
     if (after.gameOver) {
         const std::int16_t total = gameTotal(after);
-        parts.push_back("Game over: " + std::to_string(total) + " points in all, "
-                        + (earnsPlace(book, total) ? "a place in the high scores"
-                                                   : "no place in the high scores"));
+        std::string ending = "Game over: ";
+        ending += std::to_string(total);
+        ending += earnsPlace(book, total) ? " points in all, a place in the high scores"
+                                          : " points in all, no place in the high scores";
+        parts.push_back(ending);
         if (!earnsPlace(book, total))
             parts.push_back("Press Enter to play again");
     } else {
@@ -97,7 +103,9 @@ std::vector<std::string> linesOf(const std::string& text)
 std::string trimmed(const std::string& text)
 {
     const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Two columns of lines side by side, read across: "APPLE 900, LEMON 0".  A line with nothing
@@ -112,8 +120,10 @@ std::string pairedLines(const std::string& left, const std::string& right, const
         if (!text.empty())
             text += ", ";
         text += trimmed(lefts[i]);
-        if (i < rights.size() && !trimmed(rights[i]).empty())
-            text += " " + trimmed(rights[i]);
+        if (i < rights.size() && !trimmed(rights[i]).empty()) {
+            text += ' ';
+            text += trimmed(rights[i]);
+        }
     }
     return text.empty() ? none : text;
 }
@@ -122,9 +132,12 @@ std::string pairedLines(const std::string& left, const std::string& right, const
 
 std::string scoreSummary(const BoardView& view)
 {
-    return "This game: " + pairedLines(view.gameWords, view.gamePoints, "no word judged yet")
-           + ". High scores: " + pairedLines(view.highScoreNames, view.highScorePoints, "none yet")
-           + ".";
+    std::string summary = "This game: ";
+    summary += pairedLines(view.gameWords, view.gamePoints, "no word judged yet");
+    summary += ". High scores: ";
+    summary += pairedLines(view.highScoreNames, view.highScorePoints, "none yet");
+    summary += '.';
+    return summary;
 }
 
 std::string announcementOf(const GameSession& before, const GameSession& after,

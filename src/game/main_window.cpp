@@ -212,7 +212,7 @@ void MainWindow::createControls()
     setColour(client, {QPalette::Base}, colours::SquareFace);
     setColour(client, {QPalette::Text}, colours::SquareText);
     setCentralWidget(client);
-    announcer_ = new Announcer(this);
+    announcer_ = new Announcer(client);
 
     squareKeyUps_ = new KeyUpFilter(this, [this](QWidget* square, int key) {
         squareKeyReleased(w_.squareOf(square), key);
