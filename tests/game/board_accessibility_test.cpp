@@ -71,6 +71,8 @@ TEST(BoardAccessibility, EveryControlAPlayerReadsOrUsesHasAName)
     for (QWidget* widget : controls) {
         if (qobject_cast<QLabel*>(widget))
             continue;  // a label speaks its own text
+        if (qobject_cast<Announcer*>(widget))
+            continue;  // no control: it is named by each sentence it says
         SCOPED_TRACE(widget->objectName().toStdString());
         EXPECT_FALSE(spoken(widget, QAccessible::Name).isEmpty());
     }
