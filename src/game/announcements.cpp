@@ -1,6 +1,5 @@
 #include "game/announcements.h"
 
-#include <sstream>
 #include <vector>
 
 #include "game/board_view.h"
@@ -41,9 +40,14 @@ std::string wordTitle(const GameSession& s)
     return title;
 }
 
+std::string peeksLeft(const GameSession& s, const ScoreBook& book)
+{
+    return peeksLeft(triesAllowed(book.playLevel) - s.triesUsed);
+}
+
 std::string newWord(const GameSession& s, const ScoreBook& book)
 {
-    return wordTitle(s) + ": " + peeksLeft(triesAllowed(book.playLevel) - s.triesUsed);
+    return wordTitle(s) + ": " + peeksLeft(s, book);
 }
 
 // The peek just made: its letter or "blank", whether the square was peeked before, the peeks
@@ -58,7 +62,7 @@ std::string peekOf(const GameSession& before, const GameSession& after, bool sam
         text += ", peeked before";
     if (after.wordJudged)
         return text;  // the verdict follows
-    text += ", " + peeksLeft(triesAllowed(book.playLevel) - after.triesUsed);
+    text += ", " + peeksLeft(after, book);
     if (after.freeLook == FreeLook::Offered && before.freeLook != FreeLook::Offered)
         text += ", the free look is offered";
     return text;
@@ -91,51 +95,34 @@ std::string verdictOf(const GameSession& after, const ScoreBook& book)
     return join(parts);
 }
 
-std::vector<std::string> linesOf(const std::string& text)
+// A word or a name with its points, added to a list read across: "APPLE 900, LEMON 0".
+void addWithPoints(std::string& list, const std::string& label, int points)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Two columns of lines side by side, read across: "APPLE 900, LEMON 0".  A line with nothing
-// in the first column (the rule above a total) is left out.
-std::string pairedLines(const std::string& left, const std::string& right, const char* none)
-{
-    const std::vector<std::string> lefts = linesOf(left), rights = linesOf(right);
-    std::string text;
-    for (std::size_t i = 0; i < lefts.size(); ++i) {
-        if (trimmed(lefts[i]).empty())
-            continue;
-        if (!text.empty())
-            text += ", ";
-        text += trimmed(lefts[i]);
-        if (i < rights.size() && !trimmed(rights[i]).empty()) {
-            text += ' ';
-            text += trimmed(rights[i]);
-        }
-    }
-    return text.empty() ? none : text;
+    if (!list.empty())
+        list += ", ";
+    list += label;
+    list += ' ';
+    list += std::to_string(points);
 }
 
 } // namespace
 
-std::string scoreSummary(const BoardView& view)
+std::string scoreSummary(const GameSession& session, const ScoreBook& book)
 {
+    std::string game;
+    for (const JudgedWord& word : session.judged)
+        addWithPoints(game, word.word, word.points);
+    if (session.gameOver)
+        addWithPoints(game, "score", gameTotal(session));
+    std::string table;
+    for (const HighScore& place : book.highScores)
+        if (place.points != 0)
+            addWithPoints(table, shownName(place.name), place.points);
+
     std::string summary = "This game: ";
-    summary += pairedLines(view.gameWords, view.gamePoints, "no word judged yet");
+    summary += game.empty() ? "no word judged yet" : game;
     summary += ". High scores: ";
-    summary += pairedLines(view.highScoreNames, view.highScorePoints, "none yet");
+    summary += table.empty() ? "none yet" : table;
     summary += '.';
     return summary;
 }
@@ -161,8 +148,7 @@ std::string announcementOf(const GameSession& before, const GameSession& after,
     if (judged)
         parts.push_back(verdictOf(after, book));
     if (before.freeLook == FreeLook::Offered && after.freeLook == FreeLook::Spent)
-        parts.push_back("Free look used: "
-                        + peeksLeft(triesAllowed(book.playLevel) - after.triesUsed));
+        parts.push_back("Free look used: " + peeksLeft(after, book));
     if (!judged && after.hint == Hint::WordLength) {
         parts.push_back(hintText(after.hint));
         if (after.wordJudged && !after.gameOver)

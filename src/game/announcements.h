@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "game/board_view.h"
 #include "game/game_session.h"
 #include "scores/score_book.h"
 
@@ -20,4 +19,4 @@ std::string refusedPeekAnnouncement(const GameSession& session);
 
 // The score columns read in order, each word or name with its points: "This game: APPLE 900,
 // LEMON 0, score 900. High scores: ANN 5000."
-std::string scoreSummary(const BoardView& view);
+std::string scoreSummary(const GameSession& session, const ScoreBook& book);

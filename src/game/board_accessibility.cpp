@@ -34,7 +34,8 @@ QString spokenLines(const std::string& text)
 
 } // namespace
 
-void describeBoard(const BoardWidgets& w, const GameSession& session, const BoardView& view)
+void describeBoard(const BoardWidgets& w, const GameSession& session, const ScoreBook& book,
+                   const BoardView& view)
 {
     // A tried square without a letter stays as blank as an untried one, to the ear as to the eye.
     for (int i = 0; i < kSquareCount; ++i) {
@@ -63,7 +64,7 @@ void describeBoard(const BoardWidgets& w, const GameSession& session, const Boar
     // Tab chain, reads them after what it is for.
     describe(w.answerBox, QStringLiteral("Answer"),
              QStringLiteral("Type the hidden word and press Enter. ")
-                 + QString::fromStdString(scoreSummary(view)));
+                 + QString::fromStdString(scoreSummary(session, book)));
     describe(w.gameWords, QStringLiteral("Words of this game"), spokenLines(view.gameWords));
     describe(w.gamePoints, QStringLiteral("Points of this game"), spokenLines(view.gamePoints));
     describe(w.highScoreNames, QStringLiteral("High-score names"), spokenLines(view.highScoreNames));

@@ -8,16 +8,6 @@ namespace {
 // file, a huge paste) would only stall the window while it lays the line out unseen.
 constexpr int kShownNameCharacters = 255;
 
-std::string shownName(const std::string& name)
-{
-    int characters = 0;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80
-            && characters++ == kShownNameCharacters)
-            return name.substr(0, i);
-    return name;
-}
-
 // The last try mark each play level shows: the harder levels hide the marks above their last
 // peek.  A level the game does not know hides none.
 int lastTryShown(int playLevel)
@@ -35,6 +25,16 @@ Rgb answerFace(const GameSession& s)
 }
 
 } // namespace
+
+std::string shownName(const std::string& name)
+{
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80
+            && characters++ == kShownNameCharacters)
+            return name.substr(0, i);
+    return name;
+}
 
 std::string hintText(Hint hint)
 {

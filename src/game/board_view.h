@@ -54,5 +54,8 @@ struct BoardView {
 
 BoardView viewOf(const GameSession& session, const ScoreBook& book);
 
+// A high-score name as its column shows it: its first 255 characters.
+std::string shownName(const std::string& name);
+
 // The hint line's text.
 std::string hintText(Hint hint);

@@ -414,7 +414,7 @@ void MainWindow::showBoard()
     w_.easyPlayItem->setChecked(view_.easyPlayChecked);
     w_.mediumPlayItem->setChecked(view_.mediumPlayChecked);
     w_.hardPlayItem->setChecked(view_.hardPlayChecked);
-    describeBoard(w_, session_, view_);
+    describeBoard(w_, session_, book_, view_);
 }
 
 // ---------------------------------------------------------------- keys and mouse

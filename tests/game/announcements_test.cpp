@@ -135,12 +135,12 @@ TEST(ScoreSummary, ReadsEachWordAndNameWithItsPointsInOrder)
 {
     GameFixture g;
     g.layOut(1);
-    EXPECT_EQ(scoreSummary(g.view()), "This game: no word judged yet. High scores: none yet.");
+    EXPECT_EQ(scoreSummary(g.session, g.book), "This game: no word judged yet. High scores: none yet.");
     g.book.highScores[0] = {"ANN", 2400};
     g.book.highScores[1] = {"BOB SMITH", -5};
     rightWords(g, 4);
     g.guess("LEMON");
-    EXPECT_EQ(scoreSummary(g.view()),
+    EXPECT_EQ(scoreSummary(g.session, g.book),
               "This game: APPLE 1100, APPLE 1100, APPLE 1100, APPLE 1100, APPLE 0, score 4400. "
               "High scores: ANN 2400, BOB SMITH -5.");
 }
