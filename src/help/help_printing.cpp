@@ -59,7 +59,7 @@ void printWrapped(PrinterDevice& printer, const std::string& text, float lineWid
                 line += piece;
                 lineRun += pieceWidth;
             }
-            piece = " ";
+            piece.assign(1, ' ');
         } else if (c == '\n') {
             const float pieceWidth = printer.textWidth(piece);
             if (!fits(pieceWidth)) {
