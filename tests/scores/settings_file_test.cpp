@@ -242,7 +242,7 @@ TEST_F(ConfigFolder, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
 {
     writeFile(file(), H + "\r\n 3             2 \r\nANN, 2350 \r\nBOB,-12 \r\nCY, 5 \r\n");
     ScoreBook book;
-    ASSERT_TRUE(loadSettings(book, file()));
+    ASSERT_TRUE(SettingsFile(file()).load(book));
     EXPECT_EQ(book.playLevel, 3);
     EXPECT_EQ(book.wordSet, 2);
     const BoardView view = viewOf(GameSession{}, book);
@@ -262,7 +262,7 @@ TEST_F(ConfigFolder, AMismatchedOrMissingFileLeavesTheStartUpValues)
     auto loadsNothing = [&](const fs::path& path) {
         SCOPED_TRACE(path);
         ScoreBook book;
-        EXPECT_FALSE(loadSettings(book, path));
+        EXPECT_FALSE(SettingsFile(path).load(book));
         EXPECT_EQ(book, ScoreBook{});
     };
     loadsNothing(file());  // no file yet
@@ -278,13 +278,13 @@ TEST_F(ConfigFolder, AFileThatCannotBeReadKeepsTheStartUpValues)
 {
     // Reading /proc/self/mem at offset 0 fails even for root: a regular file that cannot be read.
     ScoreBook book;
-    loadSettings(book, "/proc/self/mem");
+    SettingsFile("/proc/self/mem").load(book);
     EXPECT_EQ(book, ScoreBook{});
 
     if (::geteuid() != 0) {
         writeFile(file(), H + "\r\n 3 2 \r\n");
         ::chmod(file().c_str(), 0);
-        loadSettings(book, file());
+        SettingsFile(file()).load(book);
         EXPECT_EQ(book, ScoreBook{});
     }
 }
@@ -293,7 +293,7 @@ TEST_F(ConfigFolder, APipeInPlaceOfTheFileDoesNotHang)
 {
     ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
     ScoreBook book;
-    loadSettings(book, file());  // would block for ever if it opened the pipe
+    SettingsFile(file()).load(book);  // would block for ever if it opened the pipe
     EXPECT_EQ(book, ScoreBook{});
 }
 
@@ -302,19 +302,20 @@ TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFi
     const fs::path deep = root() / "new" / "lexipeek" / "LEXPK.INI";
     ScoreBook book;
     book.playLevel = 2;
-    ASSERT_TRUE(saveSettings(book, deep));
+    ASSERT_TRUE(saveSettings(book, deep).written());
     EXPECT_EQ(readFile(deep), formatSettings(book));
 
     writeFile(file(), "something else entirely\r\n");
     ScoreBook loaded;
-    EXPECT_FALSE(loadSettings(loaded, file()));
+    SettingsFile settings(file());
+    EXPECT_FALSE(settings.load(loaded));
     loaded.wordSet = 2;
-    ASSERT_TRUE(saveSettings(loaded, file()));
+    ASSERT_TRUE(settings.save(loaded, &ScoreBook::wordSet).written());
     EXPECT_EQ(readFile(file()), H + "\r\n 1             2 \r\n");
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "new"}));
 }
 
-TEST_F(ConfigFolder, AnUnwritablePlaceFailsQuietlyAndKeepsTheBookAndTheOldState)
+TEST_F(ConfigFolder, AnUnwritablePlaceFailsAndKeepsTheBookAndTheOldState)
 {
     ScoreBook book;
     book.highScores[0].name = "ANN";
@@ -323,15 +324,17 @@ TEST_F(ConfigFolder, AnUnwritablePlaceFailsQuietlyAndKeepsTheBookAndTheOldState)
 
     // The config folder's place is taken by a file: the folder cannot be made.
     writeFile(root() / "blocked", "x");
-    EXPECT_FALSE(saveSettings(book, root() / "blocked" / "lexipeek" / "LEXPK.INI"));
+    const WriteResult blocked = saveSettings(book, root() / "blocked" / "lexipeek" / "LEXPK.INI");
+    EXPECT_EQ(blocked.outcome, WriteResult::Outcome::Failed);
+    EXPECT_EQ(blocked.reason, "Not a directory");
 
     // A folder where the file should be stays as it was.
     fs::create_directories(file() / "inner");
-    EXPECT_FALSE(saveSettings(book, file()));
+    EXPECT_EQ(saveSettings(book, file()).outcome, WriteResult::Outcome::Declined);
     EXPECT_TRUE(fs::is_directory(file() / "inner"));
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "blocked"}));
 
-    EXPECT_FALSE(saveSettings(book, fs::path()));
+    EXPECT_EQ(saveSettings(book, fs::path()).outcome, WriteResult::Outcome::Failed);
     EXPECT_EQ(book, before);
 }
 
@@ -339,7 +342,7 @@ TEST_F(ConfigFolder, SavingThroughALinkReplacesTheFileItNames)
 {
     writeFile(root() / "real.ini", "old");
     fs::create_symlink(root() / "real.ini", file());
-    ASSERT_TRUE(saveSettings(ScoreBook{}, file()));
+    ASSERT_TRUE(saveSettings(ScoreBook{}, file()).written());
     EXPECT_TRUE(fs::is_symlink(file()));
     EXPECT_EQ(readFile(root() / "real.ini"), formatSettings(ScoreBook{}));
 }

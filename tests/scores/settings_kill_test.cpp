@@ -80,7 +80,7 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
     // this disk and however slow the first saves of a new process are (much slower under
     // AddressSanitizer): a child like the others times its first six saves.
     std::int64_t held = 0;
-    ASSERT_TRUE(saveSettings(tableNumber(held), file()));
+    ASSERT_TRUE(saveSettings(tableNumber(held), file()).written());
     const pid_t timed = ::fork();
     ASSERT_GE(timed, 0);
     if (timed == 0) {
