@@ -1,11 +1,16 @@
 // The settings file: its exact layout, the reader's rules on damaged files, and the file on disk.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -205,6 +210,11 @@ TEST(SettingsReader, DamagedFilesKeepWhatWasReadBeforeTheFirstFailure)
         {"binary garbage", "\x7f" "ELF\x02\x01\x01\0\0\r\n\xff"s, false, 1, 1, {}},
         {"thousand entries", H + "\r\n 2 2 \r\n" + repeated("X, 3 \r\n", 1000), true, 2, 2,
          std::vector<std::pair<std::string, int>>(10, {"X", 3})},
+        {"byte-order mark before the header", "\xEF\xBB\xBF" + H + "\r\n 3 2 \r\nANN, 5 \r\n", true, 3,
+         2, {{"ANN", 5}}},
+        {"byte-order mark before another header", "\xEF\xBB\xBF[Settings]\r\n", false, 1, 1, {}},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + H + "\r\n 3 2 \r\n", false, 1, 1, {}},
+        {"half a byte-order mark", "\xEF\xBB" + H + "\r\n 3 2 \r\n", false, 1, 1, {}},
     };
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,6 +265,19 @@ TEST_F(ConfigFolder, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
     EXPECT_FALSE(view.easyWordsChecked);
     EXPECT_EQ(view.highScoreNames, "ANN\nBOB\nCY\n");
     EXPECT_EQ(view.highScorePoints, " 2350\n-12\n 5\n");
+}
+
+// A file an editor saved with a byte-order mark keeps its table through the next save, which
+// writes the file without one.
+TEST_F(ConfigFolder, AByteOrderMarkBeforeTheHeaderKeepsTheTableAndIsNotWrittenBack)
+{
+    writeFile(file(), "\xEF\xBB\xBF" + H + "\r\n 1             1 \r\nANN, 2350 \r\nBOB, 1200 \r\n");
+    ScoreBook book;
+    SettingsFile settings(file());
+    ASSERT_TRUE(settings.load(book));
+    book.playLevel = 2;
+    ASSERT_TRUE(settings.save(book, &ScoreBook::playLevel).written());
+    EXPECT_EQ(readFile(file()), H + "\r\n 2             1 \r\nANN, 2350 \r\nBOB, 1200 \r\n");
 }
 
 TEST_F(ConfigFolder, AMismatchedOrMissingFileLeavesTheStartUpValues)
@@ -338,13 +361,141 @@ TEST_F(ConfigFolder, AnUnwritablePlaceFailsAndKeepsTheBookAndTheOldState)
     EXPECT_EQ(book, before);
 }
 
-TEST_F(ConfigFolder, SavingThroughALinkReplacesTheFileItNames)
+namespace {
+
+// What stands at a name, without following a link: "link", "file", "fifo", "socket",
+// "device", "folder", or "none".
+std::string standing(const fs::path& path)
 {
-    writeFile(root() / "real.ini", "old");
-    fs::create_symlink(root() / "real.ini", file());
-    ASSERT_TRUE(saveSettings(ScoreBook{}, file()).written());
-    EXPECT_TRUE(fs::is_symlink(file()));
-    EXPECT_EQ(readFile(root() / "real.ini"), formatSettings(ScoreBook{}));
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "none";
+    switch (info.st_mode & S_IFMT) {
+    case S_IFLNK: return "link";
+    case S_IFREG: return "file";
+    case S_IFIFO: return "fifo";
+    case S_IFSOCK: return "socket";
+    case S_IFCHR: return "device";
+    case S_IFDIR: return "folder";
+    default: return "other";
+    }
+}
+
+// Every name under a folder with what stands there, so that nothing made or lost goes unseen.
+std::vector<std::string> namesUnder(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.push_back(entry.path().lexically_relative(folder).string() + " " + standing(entry.path()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// A link stays a link and the regular file at its end is replaced, in its own folder, or
+// created when the link points nowhere.  Anything else, at the name or at the link's end, is
+// left alone and the save declined: the change holds for the run.  Device nodes need root.
+TEST_F(ConfigFolder, OnlyARegularFileIsReplacedAndALinkStaysALink)
+{
+    const fs::path dotfiles = root() / "dotfiles";
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // makes LEXPK.INI and what it leads to
+        WriteResult::Outcome outcome;
+        fs::path written;  // where the settings are then found
+        bool needsRoot = false;
+    };
+    auto node = [&](const fs::path& path) {
+        if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+            GTEST_SKIP() << "mknod: " << std::strerror(errno);
+    };
+    const std::vector<Case> cases = {
+        {"link to a document in another folder",
+         [&] {
+             writeFile(dotfiles / "lexipeek.ini", "the old settings");
+             fs::create_symlink(dotfiles / "lexipeek.ini", file());
+         },
+         WriteResult::Outcome::Written, dotfiles / "lexipeek.ini"},
+        {"relative links, one to the next",
+         [&] {
+             writeFile(dotfiles / "lexipeek.ini", "the old settings");
+             fs::create_symlink("../lexipeek.ini", dotfiles / "more" / "chain");
+             fs::create_symlink("dotfiles/more/chain", file());
+         },
+         WriteResult::Outcome::Written, dotfiles / "lexipeek.ini"},
+        {"a link that points nowhere",
+         [&] { fs::create_symlink(dotfiles / "new.ini", file()); },
+         WriteResult::Outcome::Written, dotfiles / "new.ini"},
+        {"a link to itself",
+         [&] { fs::create_symlink("LEXPK.INI", file()); },
+         WriteResult::Outcome::Failed, {}},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); },
+         WriteResult::Outcome::Declined, {}},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo((dotfiles / "pipe").c_str(), 0600), 0);
+             fs::create_symlink(dotfiles / "pipe", file());
+         },
+         WriteResult::Outcome::Declined, {}},
+        {"a socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strncpy(address.sun_path, file().c_str(), sizeof address.sun_path - 1);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+         },
+         WriteResult::Outcome::Declined, {}},
+        {"a folder", [&] { fs::create_directory(file()); }, WriteResult::Outcome::Declined, {}},
+        {"a device node (a copy of /dev/null)", [&] { node(file()); },
+         WriteResult::Outcome::Declined, {}, true},
+        {"a link to a device node",
+         [&] {
+             node(dotfiles / "null");
+             fs::create_symlink(dotfiles / "null", file());
+         },
+         WriteResult::Outcome::Declined, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        ::unlink(file().c_str());  // a link to itself included, which remove_all would follow
+        fs::remove_all(file());
+        fs::remove_all(dotfiles);
+        fs::create_directories(dotfiles / "more");
+        c.make();
+        if (testing::Test::IsSkipped())
+            return;
+        const std::string atTheName = standing(file());
+        const std::vector<std::string> before = namesUnder(root());
+
+        ScoreBook book;
+        SettingsFile settings(file());
+        settings.load(book);
+        EXPECT_EQ(book, ScoreBook{});
+        book.wordSet = 2;
+        const WriteResult result = settings.save(book, &ScoreBook::wordSet);
+        EXPECT_EQ(result.outcome, c.outcome) << result.reason;
+        EXPECT_EQ(standing(file()), atTheName);
+        if (c.outcome == WriteResult::Outcome::Written) {
+            EXPECT_EQ(readFile(c.written), H + "\r\n 1             2 \r\n");
+            EXPECT_EQ(standing(c.written), "file");
+        } else {
+            EXPECT_EQ(namesUnder(root()), before);  // nothing made beside it, nothing replaced
+        }
+        if (c.outcome == WriteResult::Outcome::Failed) {
+            EXPECT_EQ(result.reason, "Too many levels of symbolic links");
+        }
+    }
+    if (::geteuid() == 0) {
+        struct stat info {};
+        ASSERT_EQ(::stat((dotfiles / "null").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+        EXPECT_EQ(info.st_rdev, ::makedev(1, 3));
+    }
 }
 
 TEST(settingsFilePath, FollowsXdgConfigHomeOnlyWhenItIsAbsolute)
