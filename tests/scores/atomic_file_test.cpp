@@ -58,15 +58,28 @@ const std::string kOldContent = formatSettings(ScoreBook{});
 TEST_F(ConfigFolder, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
 {
     const std::string fresh = newContent();
-    for (bool oldFileExists : {true, false}) {
+    // The new contents given, or worked out from the old ones read under the lock.
+    for (const bool rewriting : {false, true})
+    for (const bool oldFileExists : {true, false}) {
         bool completed = false;
         for (int at = 0; !completed; ++at) {
-            SCOPED_TRACE("step " + std::to_string(at) + (oldFileExists ? ", old file" : ", no file"));
+            SCOPED_TRACE("step " + std::to_string(at) + (oldFileExists ? ", old file" : ", no file")
+                         + (rewriting ? ", rewriting" : ""));
             std::filesystem::remove(file());
             if (oldFileExists)
                 writeFile(file(), kOldContent);
             StepTrap trap(at, StepTrap::Action::Fail);
-            const bool written = replaceFileAtomically(file(), fresh, &trap).written();
+            const WriteResult result =
+                rewriting ? rewriteFileAtomically(
+                                file(),
+                                [&](const std::optional<std::string>& current) {
+                                    EXPECT_EQ(current.has_value(), oldFileExists);
+                                    return fresh;
+                                },
+                                &trap)
+                          : replaceFileAtomically(file(), fresh, &trap);
+            const bool written = result.written();
+            EXPECT_EQ(written, result.reason.empty());
             completed = !trap.reached().has_value();
             if (written) {
                 // Only the last step, making the new name durable, may be refused after the
