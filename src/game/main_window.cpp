@@ -579,10 +579,12 @@ void MainWindow::saveChanges(std::int16_t ScoreBook::*chosen)
     if (saved.outcome != WriteResult::Outcome::Failed || saveFailureShown_ || closing_)
         return;
     saveFailureShown_ = true;
-    const QString text =
-        QString("The scores and options could not be saved in %1: %2.\n\n"
-                "They stay in the game until a save succeeds.")
-            .arg(QFile::decodeName(settings_.path().c_str()), QString::fromStdString(saved.reason));
+    QString reason = QString::fromStdString(saved.reason);  // the system's words, mid-sentence
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    const QString text = QString("The scores and options could not be saved in %1: %2.\n\n"
+                                 "They stay in the game until a save succeeds.")
+                             .arg(QFile::decodeName(settings_.path().c_str()), reason);
     auto* box = new QMessageBox(QMessageBox::Warning, "Lexipeek", text, QMessageBox::Ok, this);
     box->setObjectName("saveFailure");
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,10 +1,13 @@
 // The settings file: its exact layout, the reader's rules on damaged files, and the file on disk.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -336,6 +339,63 @@ TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFi
     ASSERT_TRUE(settings.save(loaded, &ScoreBook::wordSet).written());
     EXPECT_EQ(readFile(file()), H + "\r\n 1             2 \r\n");
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "new"}));
+}
+
+// A disk with no space or no inodes left, made for the test: a small file system of its own in
+// a mount namespace of its own (which needs root), filled up.  The save fails with the
+// system's reason, the old file stays whole and nothing is left beside it.
+TEST_F(ConfigFolder, AFullDiskFailsWithItsReasonAndKeepsTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const std::string old = H + "\r\n 1             1 \r\nANN, 2350 \r\n";
+    const fs::path disk = root() / "disk";
+    const fs::path report = root() / "report";
+    fs::create_directory(disk);
+    for (const char* limit : {"size=64k", "nr_inodes=6"}) {
+        SCOPED_TRACE(limit);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::unshare(CLONE_NEWNS) != 0
+                || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, limit) != 0)
+                ::_exit(77);
+            const fs::path settings = disk / "lexipeek" / "LEXPK.INI";
+            fs::create_directory(disk / "lexipeek");
+            writeFile(settings, old);
+            ScoreBook book;
+            SettingsFile file(settings);
+            file.load(book);
+            // Filled with one file growing until the space runs out, or with empty files until
+            // the inodes do.
+            if (limit[0] == 's') {
+                std::ofstream filler(disk / "filler", std::ios::binary);
+                const std::string block(4096, 'x');
+                while (filler.write(block.data(), block.size()) && filler.flush()) {
+                }
+            } else {
+                for (int i = 0; i < 100 && std::ofstream(disk / ("f" + std::to_string(i))); ++i) {
+                }
+            }
+            book.playLevel = 3;
+            const WriteResult result = file.save(book, &ScoreBook::playLevel);
+            std::vector<std::string> beside;
+            for (const auto& entry : fs::directory_iterator(disk / "lexipeek"))
+                beside.push_back(entry.path().filename().string());
+            writeFile(report, std::to_string(static_cast<int>(result.outcome)) + "|" + result.reason
+                                  + "|" + (readFile(settings) == old ? "kept" : "changed") + "|"
+                                  + std::to_string(beside.size()));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "no mount namespace to be had here";
+        EXPECT_EQ(readFile(report), std::to_string(static_cast<int>(WriteResult::Outcome::Failed))
+                                        + "|No space left on device|kept|1");
+    }
 }
 
 TEST_F(ConfigFolder, AnUnwritablePlaceFailsAndKeepsTheBookAndTheOldState)

@@ -110,7 +110,7 @@ TEST_F(ConfigFolder, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWaited)
     const QList<QMessageBox*> boxes = saveFailureBoxes(form);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0]->windowTitle(), "Lexipeek");
-    EXPECT_EQ(boxes[0]->text(), QString("The scores and options could not be saved in %1: Not a "
+    EXPECT_EQ(boxes[0]->text(), QString("The scores and options could not be saved in %1: not a "
                                         "directory.\n\nThey stay in the game until a save succeeds.")
                                     .arg(QString::fromStdString(settings.string())));
     EXPECT_EQ(form.widgets().highScoreNames->text(), "ANN\n");  // the entry holds for the run
