@@ -2,6 +2,8 @@
 // on top of what the other saved, never over it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,4 +225,37 @@ TEST_F(ConfigFolder, TwoProcessesSavingAtOnceLoseNothing)
               << "; options kept: " << optionsKept << " of " << kRounds * 2 << "\n";
     EXPECT_EQ(entriesKept, kRounds * 2 * kEntriesEach);
     EXPECT_EQ(optionsKept, kRounds * 2);
+}
+
+// A save waits while another program holds the lock beside the file, and then writes on top of
+// what that program saved meanwhile.
+TEST_F(ConfigFolder, ASaveWaitsForTheLockAndReadsWhatTheHolderSaved)
+{
+    writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
+    Copy copy(file());
+    copy.start();
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(locked[1], "L", 1) != 1)
+            ::_exit(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writeFile(file(), H + " 1             1 \r\nBOB, 400 \r\nOLD, 100 \r\n");
+        ::unlink(lock.c_str());
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(locked[0], &signal, 1), 1);
+    EXPECT_TRUE(copy.enter("ANN", 200).written());
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(locked[0]);
+    ::close(locked[1]);
+    EXPECT_EQ(readFile(file()), H + " 1             1 \r\nBOB, 400 \r\nANN, 200 \r\nOLD, 100 \r\n");
+    EXPECT_EQ(tableOf(copy.book), "BOB 400; ANN 200; OLD 100; ");
 }
