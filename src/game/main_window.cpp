@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,7 +175,7 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
       random_(random),
       view_(viewOf(session_, book_)),
       layout_(BoardLayout::atDesign(static_cast<float>(dialogFont().pointSizeF()))),
-      settingsPath_(std::move(settingsPath))
+      settings_(std::move(settingsPath))
 {
     setObjectName("mainWindow");
     setWindowTitle("Lexipeek");
@@ -371,7 +372,7 @@ void MainWindow::applyLayout()
 void MainWindow::start()
 {
     try {
-        loadSettings(book_, settingsPath_);
+        settings_.load(book_);
         layoutInForce_ = windowStateOf(windowState());
         showBoard();
         show();
@@ -568,8 +569,26 @@ bool MainWindow::squareMouseEvent(int square, QEvent* event)
 void MainWindow::chooseOption(std::int16_t ScoreBook::*option, int value)
 {
     book_.*option = static_cast<std::int16_t>(value);
-    saveSettings(book_, settingsPath_);
+    saveChanges(option);
     showBoard();
+}
+
+void MainWindow::saveChanges(std::int16_t ScoreBook::*chosen)
+{
+    const WriteResult saved = settings_.save(book_, chosen);
+    if (saved.outcome != WriteResult::Outcome::Failed || saveFailureShown_ || closing_)
+        return;
+    saveFailureShown_ = true;
+    QString reason = QString::fromStdString(saved.reason);  // the system's words, mid-sentence
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    const QString text = QString("The scores and options could not be saved in %1: %2.\n\n"
+                                 "They stay in the game until a save succeeds.")
+                             .arg(QFile::decodeName(settings_.path().c_str()), reason);
+    auto* box = new QMessageBox(QMessageBox::Warning, "Lexipeek", text, QMessageBox::Ok, this);
+    box->setObjectName("saveFailure");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 // ---------------------------------------------------------------- the other windows
@@ -582,8 +601,9 @@ void MainWindow::highScoreEarned()
 void MainWindow::askForName(const QString& howTheGameEnded)
 {
     if (!highScoreDialog_) {
-        highScoreDialog_ = new HighScoreDialog(book_, settingsPath_, this);
+        highScoreDialog_ = new HighScoreDialog(book_, this);
         connect(highScoreDialog_, &HighScoreDialog::finished, this, [this] {
+            saveChanges();
             showBoard();
             setEnabled(true);
             raise();
@@ -618,12 +638,15 @@ void MainWindow::focusSquare(int square)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    closing_ = true;
     if (helpWindow_)
         helpWindow_->close();
     if (highScoreDialog_)
         highScoreDialog_->close();
     if (aboutPanel_)
         aboutPanel_->close();
+    // Changes that no save could write yet get one more try.
+    saveChanges();
     event->accept();
     emit shutDown();
 }

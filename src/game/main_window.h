@@ -13,6 +13,7 @@
 #include "game/game_context.h"
 #include "game/game_session.h"
 #include "scores/score_book.h"
+#include "scores/settings_file.h"
 
 class AboutPanel;
 class Announcer;
@@ -73,6 +74,12 @@ private:
     template <typename Action> void act(Action action);
     void chooseOption(std::int16_t ScoreBook::*option, int value);
 
+    // Saving: the changes go into the settings file on top of what another copy of the game
+    // may have saved there, and the high-score table shown becomes the merged one.  The first
+    // save in a run that fails says so in a message box; later ones are silent, and every
+    // change, and the end of the program, tries again.
+    void saveChanges(std::int16_t ScoreBook::*chosen = nullptr);
+
     // The other windows
     void askForName(const QString& howTheGameEnded);
     void showHowToPlay();
@@ -91,7 +98,9 @@ private:
     BoardView view_;
     BoardLayout layout_;
     WindowState layoutInForce_ = WindowState::Normal;
-    std::filesystem::path settingsPath_;
+    SettingsFile settings_;
+    bool saveFailureShown_ = false;  // a failed save has been reported in this run
+    bool closing_ = false;           // the window is closing: the end of the program
     BoardWidgets w_;
 
     Announcer* announcer_ = nullptr;        // says what each action changed

@@ -15,7 +15,6 @@
 #include "platform/typed_character.h"
 #include "platform/widget_look.h"
 #include "scores/name_entry.h"
-#include "scores/settings_file.h"
 
 namespace {
 
@@ -58,11 +57,10 @@ void fitTextToBox(QLabel* label)
 
 } // namespace
 
-HighScoreDialog::HighScoreDialog(ScoreBook& book, std::filesystem::path settingsFile,
-                                 QWidget* mainWindow)
+HighScoreDialog::HighScoreDialog(ScoreBook& book, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      book_(book), settingsFile_(std::move(settingsFile))
+      book_(book)
 {
     setObjectName("highScoreDialog");
     setWindowTitle("Form2");
@@ -148,14 +146,12 @@ bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
 
 void HighScoreDialog::confirm()
 {
-    const bool entered = enterHighScore(book_, total_, nameBox_->text().toStdString());
+    enterHighScore(book_, total_, nameBox_->text().toStdString());
     // The box keeps the name for the next game but not the undo steps that typed it, which
     // would otherwise pile up over a long run.
     nameBox_->setText(nameBox_->text());
     hide();
     emit finished();
-    if (entered)
-        saveSettings(book_, settingsFile_);
 }
 
 void HighScoreDialog::closeEvent(QCloseEvent* event)

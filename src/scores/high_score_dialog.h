@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <filesystem>
 
 #include "scores/score_book.h"
 
@@ -20,8 +19,7 @@ public:
     // usable, but it belongs to it: it stays in front of it and out of the taskbar, and while
     // it is shown the main window takes no input, not even a close from the window manager,
     // nor keeps the keyboard when a click activates it.  It deletes itself when closed.
-    HighScoreDialog(ScoreBook& book, std::filesystem::path settingsFile,
-                    QWidget* mainWindow = nullptr);
+    explicit HighScoreDialog(ScoreBook& book, QWidget* mainWindow = nullptr);
 
     // Shows the dialog in front with the keyboard, to enter the given game total.  A screen
     // reader reads the dialog's description as it opens: the lead-in (how the game ended),
@@ -34,7 +32,7 @@ public:
 
 signals:
     // Enter in the name box, or closing the dialog, gave the main window back; the
-    // high-score table may have changed.
+    // high-score table may have changed, and saving it is the main window's part.
     void finished();
 
 protected:
@@ -46,7 +44,6 @@ private:
     void confirm();
 
     ScoreBook& book_;
-    std::filesystem::path settingsFile_;
     std::int16_t total_ = 0;
     QLabel* message_ = nullptr;
     QLineEdit* nameBox_ = nullptr;

@@ -1,18 +1,17 @@
 #include "scores/settings_file.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <set>
+#include <vector>
 
 #include "platform/number_text.h"
 #include "scores/atomic_file.h"
+#include "scores/high_score_table.h"
 
 namespace {
 
@@ -20,9 +19,8 @@ constexpr std::string_view kHeader = "Lexipeek Initialization Data";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kPrintZone = 14;
 
-// No file the program writes comes near this; reading stops here so that no file, however
-// large, can stall start-up or exhaust memory.
-constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+// What some editors put before the first line of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A number as the file holds it: the sign's place, the digits, one trailing space.
 std::string numberField(int number)
@@ -145,52 +143,26 @@ bool readOption(FieldReader& in, std::int16_t& option)
     return true;
 }
 
-// The settings files that were there at their last loading but could not be read in full.
-// A save never replaces one: it would put the start-up table in the place of scores the game
-// never saw, even should the file have become readable since.  Changes made meanwhile hold
-// for the run only.
-std::set<std::filesystem::path>& unreadFiles()
+// The places of book that were not in the table as it was last read or written: the entries
+// made since, best first.  An entry never equals one that dropped out of the table since, as
+// every entry placed beats the tenth place of its time and the tenth place only ever rises.
+std::vector<HighScore> newEntries(const ScoreBook& book, const ScoreBook& known)
 {
-    static std::set<std::filesystem::path> files;
-    return files;
-}
-
-// The file's bytes, or nothing when there is no such file.  A file that exists but cannot be
-// opened gives no bytes, which reads as a failure of the header.  unread tells whether the
-// file was there but could not be read, or not in full.
-std::optional<std::string> readFile(const std::filesystem::path& file, bool& unread)
-{
-    unread = false;
-    std::error_code error;
-    if (file.empty() || !std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    // Not blocking: should a pipe take the file's place after the look-up, opening it must
-    // not wait for a writer.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        unread = errno != ENOENT;
-        return std::string();
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    char block[64 * 1024];
-    while (bytes.size() < kMaxFileBytes) {
-        const ssize_t got = ::read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR)
+    std::vector<HighScore> before;
+    for (const HighScore& place : known.highScores)
+        if (place.points > 0)
+            before.push_back(place);
+    std::vector<HighScore> fresh;
+    for (const HighScore& place : book.highScores) {
+        if (place.points <= 0)
             continue;
-        unread = got < 0;
-        if (got <= 0)
-            break;
-        bytes.append(block, static_cast<std::size_t>(got));
+        const auto same = std::find(before.begin(), before.end(), place);
+        if (same != before.end())
+            before.erase(same);
+        else
+            fresh.push_back(place);
     }
-    ::close(fd);
-    if (bytes.size() > kMaxFileBytes)
-        bytes.resize(kMaxFileBytes);
-    return bytes;
+    return fresh;
 }
 
 } // namespace
@@ -215,6 +187,8 @@ std::string formatSettings(const ScoreBook& book)
 
 bool readSettings(std::string_view bytes, ScoreBook& book)
 {
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
     FieldReader in(bytes);
     const std::optional<std::string> header = in.readText();
     if (!header)
@@ -236,22 +210,61 @@ bool readSettings(std::string_view bytes, ScoreBook& book)
     return true;
 }
 
-bool saveSettings(const ScoreBook& book, const std::filesystem::path& file)
+WriteResult saveSettings(const ScoreBook& book, const std::filesystem::path& file)
 {
-    if (unreadFiles().contains(file))
-        return false;
     return replaceFileAtomically(file, formatSettings(book));
 }
 
-bool loadSettings(ScoreBook& book, const std::filesystem::path& file)
+SettingsFile::SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+bool SettingsFile::load(ScoreBook& book)
 {
-    bool unread = false;
-    const std::optional<std::string> bytes = readFile(file, unread);
-    if (unread)
-        unreadFiles().insert(file);
-    else
-        unreadFiles().erase(file);
-    return bytes && !unread && readSettings(*bytes, book);
+    std::error_code error;
+    const std::optional<std::string> bytes = readRegularFile(file_, error);
+    unread_ = static_cast<bool>(error);
+    const bool read = bytes && !unread_ && readSettings(*bytes, book);
+    known_ = book;
+    return read;
+}
+
+bool SettingsFile::hasUnsavedChanges(const ScoreBook& book) const
+{
+    return playLevelChosen_ || wordSetChosen_ || !newEntries(book, known_).empty();
+}
+
+WriteResult SettingsFile::save(ScoreBook& book, std::int16_t ScoreBook::*chosen)
+{
+    if (chosen == &ScoreBook::playLevel)
+        playLevelChosen_ = true;
+    else if (chosen == &ScoreBook::wordSet)
+        wordSetChosen_ = true;
+    if (unread_)
+        return {WriteResult::Outcome::Declined, {}};
+    if (!hasUnsavedChanges(book))
+        return {WriteResult::Outcome::Written, {}};
+
+    ScoreBook merged;
+    const WriteResult result = rewriteFileAtomically(
+        file_, [&](const std::optional<std::string>& current) {
+            // Missing, or another file: the start-up values, as for a first start.
+            merged = ScoreBook{};
+            if (current)
+                readSettings(*current, merged);
+            if (playLevelChosen_)
+                merged.playLevel = book.playLevel;
+            if (wordSetChosen_)
+                merged.wordSet = book.wordSet;
+            for (const HighScore& entry : newEntries(book, known_))
+                if (earnsPlace(merged, entry.points))
+                    placeHighScore(merged, entry.points, entry.name);
+            return formatSettings(merged);
+        });
+    if (result.written()) {
+        book.highScores = merged.highScores;
+        known_ = merged;
+        playLevelChosen_ = wordSetChosen_ = false;
+    }
+    return result;
 }
 
 std::filesystem::path settingsFilePath()

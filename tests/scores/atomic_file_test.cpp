@@ -1,7 +1,9 @@
 // A save interrupted or failing at any point leaves the old file or the new one, whole.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,15 +58,28 @@ const std::string kOldContent = formatSettings(ScoreBook{});
 TEST_F(ConfigFolder, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
 {
     const std::string fresh = newContent();
-    for (bool oldFileExists : {true, false}) {
+    // The new contents given, or worked out from the old ones read under the lock.
+    for (const bool rewriting : {false, true})
+    for (const bool oldFileExists : {true, false}) {
         bool completed = false;
         for (int at = 0; !completed; ++at) {
-            SCOPED_TRACE("step " + std::to_string(at) + (oldFileExists ? ", old file" : ", no file"));
+            SCOPED_TRACE("step " + std::to_string(at) + (oldFileExists ? ", old file" : ", no file")
+                         + (rewriting ? ", rewriting" : ""));
             std::filesystem::remove(file());
             if (oldFileExists)
                 writeFile(file(), kOldContent);
             StepTrap trap(at, StepTrap::Action::Fail);
-            const bool written = replaceFileAtomically(file(), fresh, &trap);
+            const WriteResult result =
+                rewriting ? rewriteFileAtomically(
+                                file(),
+                                [&](const std::optional<std::string>& current) {
+                                    EXPECT_EQ(current.has_value(), oldFileExists);
+                                    return fresh;
+                                },
+                                &trap)
+                          : replaceFileAtomically(file(), fresh, &trap);
+            const bool written = result.written();
+            EXPECT_EQ(written, result.reason.empty());
             completed = !trap.reached().has_value();
             if (written) {
                 // Only the last step, making the new name durable, may be refused after the
@@ -85,23 +100,40 @@ TEST_F(ConfigFolder, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
     }
 }
 
-// What a killed save left behind goes with the next save; a temporary file younger than a
-// minute may belong to a save still running in another copy of the game and stays.
-TEST_F(ConfigFolder, ASaveRemovesTheTemporaryFilesOfKilledSaves)
+// What a killed save left behind goes with the next save, however young, and nothing else does:
+// a save's own file bears a marker in its name and is locked while its save runs, so one that
+// bears the marker, belongs to this user and is locked by no one is provably left by a save
+// that was killed.
+TEST_F(ConfigFolder, ASaveRemovesWhatKilledSavesLeftAndNothingElse)
 {
-    const std::filesystem::path stale = root() / ".LEXPK.INI.a1B2c3";
-    const std::filesystem::path recent = root() / ".LEXPK.INI.z9Y8x7";
-    const std::filesystem::path other = root() / ".OTHER.INI.a1B2c3";
-    for (const auto& path : {stale, recent, other})
-        writeFile(path, "half a save");
     const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    std::filesystem::last_write_time(stale, longAgo);
-    std::filesystem::last_write_time(other, longAgo);
+    const std::filesystem::path abandoned = root() / ".LEXPK.INI.lexipeek-save.a1B2c3";
+    const std::filesystem::path running = root() / ".LEXPK.INI.lexipeek-save.z9Y8x7";
+    writeFile(abandoned, "half a save");
+    writeFile(running, "a save under way");
+    const int writing = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
 
-    ASSERT_TRUE(replaceFileAtomically(file(), newContent()));
-    EXPECT_FALSE(std::filesystem::exists(stale));
-    EXPECT_TRUE(std::filesystem::exists(recent));
-    EXPECT_TRUE(std::filesystem::exists(other));
+    // The player's own files and other programs' files, however old, and a link bearing the
+    // marker (whose far end must not be touched either).
+    const std::vector<std::string> kept = {
+        ".LEXPK.INI.backup", ".LEXPK.INI.old-01", ".LEXPK.INI.a1B2c3", ".LEXPK.INI.lexipeek-save.abc",
+        ".LEXPK.INI.lexipeek-save.a1B2c3d", ".OTHER.INI.lexipeek-save.a1B2c3", "notes.txt"};
+    for (const std::string& name : kept) {
+        writeFile(root() / name, "the player's");
+        std::filesystem::last_write_time(root() / name, longAgo);
+    }
+    std::filesystem::create_symlink(root() / "notes.txt", root() / ".LEXPK.INI.lexipeek-save.LiNk00");
+
+    ASSERT_TRUE(replaceFileAtomically(file(), newContent()).written());
+    ::close(writing);
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::is_symlink(root() / ".LEXPK.INI.lexipeek-save.LiNk00"));
+    for (const std::string& name : kept)
+        EXPECT_EQ(readFile(root() / name), "the player's") << name;
+    EXPECT_EQ(leftovers().size(), kept.size() + 3);  // the file, the running save's, the link
 }
 
 TEST_F(ConfigFolder, AProcessKilledAtAnyStepLeavesTheOldOrTheNewFileWhole)
@@ -139,7 +171,7 @@ TEST_F(ConfigFolder, SavesKilledAtRandomMomentsNeverLeaveAPartialFile)
     b.playLevel = 2;
     b.highScores = {{{"B", 30}, {"C", 20}, {"D", 10}}};
     const std::string bytesA = formatSettings(a), bytesB = formatSettings(b);
-    ASSERT_TRUE(saveSettings(a, file()));
+    ASSERT_TRUE(saveSettings(a, file()).written());
 
     std::mt19937 draw(20240601);
     std::uniform_int_distribution<int> pause(0, 3000);

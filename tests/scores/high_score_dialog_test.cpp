@@ -33,20 +33,15 @@ void type(QWidget* widget, const QString& text)
     }
 }
 
-// A dialog over a book, asked for a game of 750 points, saving into the test's folder.
-class NameDialog : public ConfigFolder {
+// A dialog over a book, asked for a game of 750 points.
+class NameDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ConfigFolder::SetUp();
-        form = new HighScoreDialog(book, file());
+        form = new HighScoreDialog(book);
         nameBox = form->nameBox();
     }
-    void TearDown() override
-    {
-        delete form.data();
-        ConfigFolder::TearDown();
-    }
+    void TearDown() override { delete form.data(); }
     void showDialog(std::int16_t total = 750)
     {
         form->ask(total);
@@ -121,7 +116,7 @@ TEST_F(NameDialog, SpacesBecomeUnderscoresAndFieldBreakersNeverReachTheName)
     EXPECT_EQ(nameBox->cursorPosition(), nameBox->text().size());
 }
 
-TEST_F(NameDialog, EnterWithANameEntersItHidesTheDialogAndSaves)
+TEST_F(NameDialog, EnterWithANameEntersItAndHidesTheDialog)
 {
     showDialog();
     QSignalSpy returned(form.data(), &HighScoreDialog::finished);
@@ -131,11 +126,6 @@ TEST_F(NameDialog, EnterWithANameEntersItHidesTheDialogAndSaves)
     EXPECT_EQ(returned.count(), 1);
     EXPECT_EQ(book.highScores[0].name, "Zoë_Å");
     EXPECT_EQ(book.highScores[0].points, 750);
-
-    ScoreBook saved;
-    ASSERT_TRUE(readSettings(readFile(file()), saved));
-    EXPECT_EQ(saved.highScores[0].name, "Zoë_Å");
-    EXPECT_EQ(saved.highScores[0].points, 750);
 
     // The next qualifying game finds the name still in the box; Enter takes it unchanged.
     showDialog(900);
@@ -154,7 +144,6 @@ TEST_F(NameDialog, EnterOnAnEmptyBoxGivesTheMainWindowBackAndHidesTheDialog)
     EXPECT_EQ(returned.count(), 1);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(book.highScores[0].points, 0);
-    EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(NameDialog, ClosingTheShownDialogCountsAsEnterAndForgetsTheName)
@@ -168,7 +157,6 @@ TEST_F(NameDialog, ClosingTheShownDialogCountsAsEnterAndForgetsTheName)
     EXPECT_EQ(returned.count(), 1);
     EXPECT_EQ(book.highScores[0].name, "AL");
     EXPECT_EQ(book.highScores[0].points, 750);
-    EXPECT_NE(readFile(file()).find("AL, 750 \r\n"), std::string::npos);
 }
 
 TEST_F(NameDialog, ClosingAHiddenDialogEntersNothing)

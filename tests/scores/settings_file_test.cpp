@@ -1,11 +1,19 @@
 // The settings file: its exact layout, the reader's rules on damaged files, and the file on disk.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -205,6 +213,11 @@ TEST(SettingsReader, DamagedFilesKeepWhatWasReadBeforeTheFirstFailure)
         {"binary garbage", "\x7f" "ELF\x02\x01\x01\0\0\r\n\xff"s, false, 1, 1, {}},
         {"thousand entries", H + "\r\n 2 2 \r\n" + repeated("X, 3 \r\n", 1000), true, 2, 2,
          std::vector<std::pair<std::string, int>>(10, {"X", 3})},
+        {"byte-order mark before the header", "\xEF\xBB\xBF" + H + "\r\n 3 2 \r\nANN, 5 \r\n", true, 3,
+         2, {{"ANN", 5}}},
+        {"byte-order mark before another header", "\xEF\xBB\xBF[Settings]\r\n", false, 1, 1, {}},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + H + "\r\n 3 2 \r\n", false, 1, 1, {}},
+        {"half a byte-order mark", "\xEF\xBB" + H + "\r\n 3 2 \r\n", false, 1, 1, {}},
     };
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,7 +255,7 @@ TEST_F(ConfigFolder, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
 {
     writeFile(file(), H + "\r\n 3             2 \r\nANN, 2350 \r\nBOB,-12 \r\nCY, 5 \r\n");
     ScoreBook book;
-    ASSERT_TRUE(loadSettings(book, file()));
+    ASSERT_TRUE(SettingsFile(file()).load(book));
     EXPECT_EQ(book.playLevel, 3);
     EXPECT_EQ(book.wordSet, 2);
     const BoardView view = viewOf(GameSession{}, book);
@@ -257,12 +270,25 @@ TEST_F(ConfigFolder, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
     EXPECT_EQ(view.highScorePoints, " 2350\n-12\n 5\n");
 }
 
+// A file an editor saved with a byte-order mark keeps its table through the next save, which
+// writes the file without one.
+TEST_F(ConfigFolder, AByteOrderMarkBeforeTheHeaderKeepsTheTableAndIsNotWrittenBack)
+{
+    writeFile(file(), "\xEF\xBB\xBF" + H + "\r\n 1             1 \r\nANN, 2350 \r\nBOB, 1200 \r\n");
+    ScoreBook book;
+    SettingsFile settings(file());
+    ASSERT_TRUE(settings.load(book));
+    book.playLevel = 2;
+    ASSERT_TRUE(settings.save(book, &ScoreBook::playLevel).written());
+    EXPECT_EQ(readFile(file()), H + "\r\n 2             1 \r\nANN, 2350 \r\nBOB, 1200 \r\n");
+}
+
 TEST_F(ConfigFolder, AMismatchedOrMissingFileLeavesTheStartUpValues)
 {
     auto loadsNothing = [&](const fs::path& path) {
         SCOPED_TRACE(path);
         ScoreBook book;
-        EXPECT_FALSE(loadSettings(book, path));
+        EXPECT_FALSE(SettingsFile(path).load(book));
         EXPECT_EQ(book, ScoreBook{});
     };
     loadsNothing(file());  // no file yet
@@ -278,13 +304,13 @@ TEST_F(ConfigFolder, AFileThatCannotBeReadKeepsTheStartUpValues)
 {
     // Reading /proc/self/mem at offset 0 fails even for root: a regular file that cannot be read.
     ScoreBook book;
-    loadSettings(book, "/proc/self/mem");
+    SettingsFile("/proc/self/mem").load(book);
     EXPECT_EQ(book, ScoreBook{});
 
     if (::geteuid() != 0) {
         writeFile(file(), H + "\r\n 3 2 \r\n");
         ::chmod(file().c_str(), 0);
-        loadSettings(book, file());
+        SettingsFile(file()).load(book);
         EXPECT_EQ(book, ScoreBook{});
     }
 }
@@ -293,7 +319,7 @@ TEST_F(ConfigFolder, APipeInPlaceOfTheFileDoesNotHang)
 {
     ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
     ScoreBook book;
-    loadSettings(book, file());  // would block for ever if it opened the pipe
+    SettingsFile(file()).load(book);  // would block for ever if it opened the pipe
     EXPECT_EQ(book, ScoreBook{});
 }
 
@@ -302,19 +328,77 @@ TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFi
     const fs::path deep = root() / "new" / "lexipeek" / "LEXPK.INI";
     ScoreBook book;
     book.playLevel = 2;
-    ASSERT_TRUE(saveSettings(book, deep));
+    ASSERT_TRUE(saveSettings(book, deep).written());
     EXPECT_EQ(readFile(deep), formatSettings(book));
 
     writeFile(file(), "something else entirely\r\n");
     ScoreBook loaded;
-    EXPECT_FALSE(loadSettings(loaded, file()));
+    SettingsFile settings(file());
+    EXPECT_FALSE(settings.load(loaded));
     loaded.wordSet = 2;
-    ASSERT_TRUE(saveSettings(loaded, file()));
+    ASSERT_TRUE(settings.save(loaded, &ScoreBook::wordSet).written());
     EXPECT_EQ(readFile(file()), H + "\r\n 1             2 \r\n");
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "new"}));
 }
 
-TEST_F(ConfigFolder, AnUnwritablePlaceFailsQuietlyAndKeepsTheBookAndTheOldState)
+// A disk with no space or no inodes left, made for the test: a small file system of its own in
+// a mount namespace of its own (which needs root), filled up.  The save fails with the
+// system's reason, the old file stays whole and nothing is left beside it.
+TEST_F(ConfigFolder, AFullDiskFailsWithItsReasonAndKeepsTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const std::string old = H + "\r\n 1             1 \r\nANN, 2350 \r\n";
+    const fs::path disk = root() / "disk";
+    const fs::path report = root() / "report";
+    fs::create_directory(disk);
+    for (const char* limit : {"size=64k", "nr_inodes=6"}) {
+        SCOPED_TRACE(limit);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::unshare(CLONE_NEWNS) != 0
+                || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, limit) != 0)
+                ::_exit(77);
+            const fs::path settings = disk / "lexipeek" / "LEXPK.INI";
+            fs::create_directory(disk / "lexipeek");
+            writeFile(settings, old);
+            ScoreBook book;
+            SettingsFile file(settings);
+            file.load(book);
+            // Filled with one file growing until the space runs out, or with empty files until
+            // the inodes do.
+            if (limit[0] == 's') {
+                std::ofstream filler(disk / "filler", std::ios::binary);
+                const std::string block(4096, 'x');
+                while (filler.write(block.data(), block.size()) && filler.flush()) {
+                }
+            } else {
+                for (int i = 0; i < 100 && std::ofstream(disk / ("f" + std::to_string(i))); ++i) {
+                }
+            }
+            book.playLevel = 3;
+            const WriteResult result = file.save(book, &ScoreBook::playLevel);
+            std::vector<std::string> beside;
+            for (const auto& entry : fs::directory_iterator(disk / "lexipeek"))
+                beside.push_back(entry.path().filename().string());
+            writeFile(report, std::to_string(static_cast<int>(result.outcome)) + "|" + result.reason
+                                  + "|" + (readFile(settings) == old ? "kept" : "changed") + "|"
+                                  + std::to_string(beside.size()));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "no mount namespace to be had here";
+        EXPECT_EQ(readFile(report), std::to_string(static_cast<int>(WriteResult::Outcome::Failed))
+                                        + "|No space left on device|kept|1");
+    }
+}
+
+TEST_F(ConfigFolder, AnUnwritablePlaceFailsAndKeepsTheBookAndTheOldState)
 {
     ScoreBook book;
     book.highScores[0].name = "ANN";
@@ -323,25 +407,155 @@ TEST_F(ConfigFolder, AnUnwritablePlaceFailsQuietlyAndKeepsTheBookAndTheOldState)
 
     // The config folder's place is taken by a file: the folder cannot be made.
     writeFile(root() / "blocked", "x");
-    EXPECT_FALSE(saveSettings(book, root() / "blocked" / "lexipeek" / "LEXPK.INI"));
+    const WriteResult blocked = saveSettings(book, root() / "blocked" / "lexipeek" / "LEXPK.INI");
+    EXPECT_EQ(blocked.outcome, WriteResult::Outcome::Failed);
+    EXPECT_EQ(blocked.reason, "Not a directory");
 
     // A folder where the file should be stays as it was.
     fs::create_directories(file() / "inner");
-    EXPECT_FALSE(saveSettings(book, file()));
+    EXPECT_EQ(saveSettings(book, file()).outcome, WriteResult::Outcome::Declined);
     EXPECT_TRUE(fs::is_directory(file() / "inner"));
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "blocked"}));
 
-    EXPECT_FALSE(saveSettings(book, fs::path()));
+    EXPECT_EQ(saveSettings(book, fs::path()).outcome, WriteResult::Outcome::Failed);
     EXPECT_EQ(book, before);
 }
 
-TEST_F(ConfigFolder, SavingThroughALinkReplacesTheFileItNames)
+namespace {
+
+// What stands at a name, without following a link: "link", "file", "fifo", "socket",
+// "device", "folder", or "none".
+std::string standing(const fs::path& path)
 {
-    writeFile(root() / "real.ini", "old");
-    fs::create_symlink(root() / "real.ini", file());
-    ASSERT_TRUE(saveSettings(ScoreBook{}, file()));
-    EXPECT_TRUE(fs::is_symlink(file()));
-    EXPECT_EQ(readFile(root() / "real.ini"), formatSettings(ScoreBook{}));
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "none";
+    switch (info.st_mode & S_IFMT) {
+    case S_IFLNK: return "link";
+    case S_IFREG: return "file";
+    case S_IFIFO: return "fifo";
+    case S_IFSOCK: return "socket";
+    case S_IFCHR: return "device";
+    case S_IFDIR: return "folder";
+    default: return "other";
+    }
+}
+
+// Every name under a folder with what stands there, so that nothing made or lost goes unseen.
+std::vector<std::string> namesUnder(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.push_back(entry.path().lexically_relative(folder).string() + " " + standing(entry.path()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// A link stays a link and the regular file at its end is replaced, in its own folder, or
+// created when the link points nowhere.  Anything else, at the name or at the link's end, is
+// left alone and the save declined: the change holds for the run.  Device nodes need root.
+TEST_F(ConfigFolder, OnlyARegularFileIsReplacedAndALinkStaysALink)
+{
+    const fs::path dotfiles = root() / "dotfiles";
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // makes LEXPK.INI and what it leads to
+        WriteResult::Outcome outcome;
+        fs::path written;  // where the settings are then found
+        bool needsRoot = false;
+    };
+    auto node = [&](const fs::path& path) {
+        if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+            GTEST_SKIP() << "mknod: " << std::strerror(errno);
+    };
+    const std::vector<Case> cases = {
+        {"link to a document in another folder",
+         [&] {
+             writeFile(dotfiles / "lexipeek.ini", "the old settings");
+             fs::create_symlink(dotfiles / "lexipeek.ini", file());
+         },
+         WriteResult::Outcome::Written, dotfiles / "lexipeek.ini"},
+        {"relative links, one to the next",
+         [&] {
+             writeFile(dotfiles / "lexipeek.ini", "the old settings");
+             fs::create_symlink("../lexipeek.ini", dotfiles / "more" / "chain");
+             fs::create_symlink("dotfiles/more/chain", file());
+         },
+         WriteResult::Outcome::Written, dotfiles / "lexipeek.ini"},
+        {"a link that points nowhere",
+         [&] { fs::create_symlink(dotfiles / "new.ini", file()); },
+         WriteResult::Outcome::Written, dotfiles / "new.ini"},
+        {"a link to itself",
+         [&] { fs::create_symlink("LEXPK.INI", file()); },
+         WriteResult::Outcome::Failed, {}},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); },
+         WriteResult::Outcome::Declined, {}},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo((dotfiles / "pipe").c_str(), 0600), 0);
+             fs::create_symlink(dotfiles / "pipe", file());
+         },
+         WriteResult::Outcome::Declined, {}},
+        {"a socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strncpy(address.sun_path, file().c_str(), sizeof address.sun_path - 1);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+         },
+         WriteResult::Outcome::Declined, {}},
+        {"a folder", [&] { fs::create_directory(file()); }, WriteResult::Outcome::Declined, {}},
+        {"a device node (a copy of /dev/null)", [&] { node(file()); },
+         WriteResult::Outcome::Declined, {}, true},
+        {"a link to a device node",
+         [&] {
+             node(dotfiles / "null");
+             fs::create_symlink(dotfiles / "null", file());
+         },
+         WriteResult::Outcome::Declined, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        ::unlink(file().c_str());  // a link to itself included, which remove_all would follow
+        fs::remove_all(file());
+        fs::remove_all(dotfiles);
+        fs::create_directories(dotfiles / "more");
+        c.make();
+        if (testing::Test::IsSkipped())
+            return;
+        const std::string atTheName = standing(file());
+        const std::vector<std::string> before = namesUnder(root());
+
+        ScoreBook book;
+        SettingsFile settings(file());
+        settings.load(book);
+        EXPECT_EQ(book, ScoreBook{});
+        book.wordSet = 2;
+        const WriteResult result = settings.save(book, &ScoreBook::wordSet);
+        EXPECT_EQ(result.outcome, c.outcome) << result.reason;
+        EXPECT_EQ(standing(file()), atTheName);
+        if (c.outcome == WriteResult::Outcome::Written) {
+            EXPECT_EQ(readFile(c.written), H + "\r\n 1             2 \r\n");
+            EXPECT_EQ(standing(c.written), "file");
+        } else {
+            EXPECT_EQ(namesUnder(root()), before);  // nothing made beside it, nothing replaced
+        }
+        if (c.outcome == WriteResult::Outcome::Failed) {
+            EXPECT_EQ(result.reason, "Too many levels of symbolic links");
+        }
+    }
+    if (::geteuid() == 0) {
+        struct stat info {};
+        ASSERT_EQ(::stat((dotfiles / "null").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+        EXPECT_EQ(info.st_rdev, ::makedev(1, 3));
+    }
 }
 
 TEST(settingsFilePath, FollowsXdgConfigHomeOnlyWhenItIsAbsolute)

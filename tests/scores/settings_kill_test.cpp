@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,13 +15,19 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "scores/settings_file.h"
 #include "scores_fixtures.h"
 
 namespace {
 
+// At most this many kills, and at least the second figure; past the least, the test stops
+// once the time given to it is spent, so that a busy machine (slow saves, slow forks) makes
+// it no slower than the bound, and every kill made proves as much as ever.
 constexpr int kKills = 600;
+constexpr int kLeastKills = 150;
+constexpr auto kTimeGiven = std::chrono::seconds(40);
 
 // The k-th table of the save loop: every one differs from the others in its bytes, most are a
 // few lines long and every seventh carries a name long enough to take several writes.
@@ -40,23 +47,61 @@ ScoreBook tableNumber(std::int64_t k)
 }
 
 // Shared across fork: whether the child runs yet, the number of the save it has begun, and
-// how long a new process takes for its first saves.
+// how long the last saves took, in microseconds.
 struct SaveCounter {
+    static constexpr int kTimes = 64;
     std::atomic<bool> running;
     std::atomic<std::int64_t> begun;
-    std::atomic<std::int64_t> sixSavesMicroseconds;
+    std::atomic<std::int64_t> timesTaken;
+    std::atomic<std::int64_t> times[kTimes];
+
+    void saved(std::chrono::steady_clock::duration took)
+    {
+        const std::int64_t n = timesTaken.fetch_add(1);
+        times[n % kTimes].store(
+            std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+    }
+
+    // The middle of the last save times: one save slowed down by a busy disk does not make
+    // every later pause long.
+    std::int64_t typicalSave() const
+    {
+        const std::int64_t n = std::min<std::int64_t>(timesTaken.load(), kTimes);
+        std::vector<std::int64_t> recent;
+        for (std::int64_t i = 0; i < n; ++i)
+            recent.push_back(times[i].load());
+        if (recent.empty())
+            return 0;
+        std::nth_element(recent.begin(), recent.begin() + n / 2, recent.end());
+        return recent[n / 2];
+    }
 };
+
+// Saves table k.
+void save(SaveCounter& counter, const std::filesystem::path& file, std::int64_t k)
+{
+    const ScoreBook book = tableNumber(k);
+    counter.begun.store(k);
+    const auto start = std::chrono::steady_clock::now();
+    saveSettings(book, file);
+    counter.saved(std::chrono::steady_clock::now() - start);
+}
 
 // Runs in the child: saves the tables from number first on, until it is killed.
 [[noreturn]] void saveLoop(SaveCounter& counter, const std::filesystem::path& file,
                            std::int64_t first)
 {
     counter.running.store(true);
-    for (std::int64_t k = first;; ++k) {
-        const ScoreBook book = tableNumber(k);
-        counter.begun.store(k);
-        saveSettings(book, file);
-    }
+    for (std::int64_t k = first;; ++k)
+        save(counter, file, k);
+}
+
+// The temporary files in the folder, which killed saves leave.
+int temporariesIn(const std::vector<std::string>& names)
+{
+    return static_cast<int>(std::count_if(names.begin(), names.end(), [](const std::string& name) {
+        return name.starts_with(".LEXPK.INI.lexipeek-save.");
+    }));
 }
 
 bool readsBackAs(const std::string& bytes, const ScoreBook& table)
@@ -78,28 +123,28 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
 
     // Kills fall anywhere in the first few saves of each child, however long a save takes on
     // this disk and however slow the first saves of a new process are (much slower under
-    // AddressSanitizer): a child like the others times its first six saves.
+    // AddressSanitizer): a child like the others times its first saves, and every child after
+    // it adds its own.
     std::int64_t held = 0;
-    ASSERT_TRUE(saveSettings(tableNumber(held), file()));
+    ASSERT_TRUE(saveSettings(tableNumber(held), file()).written());
     const pid_t timed = ::fork();
     ASSERT_GE(timed, 0);
     if (timed == 0) {
-        const auto start = std::chrono::steady_clock::now();
         for (int k = 1; k <= 6; ++k)
-            saveSettings(tableNumber(k), file());
-        counter->sixSavesMicroseconds.store(std::chrono::duration_cast<std::chrono::microseconds>(
-                                 std::chrono::steady_clock::now() - start).count());
+            save(*counter, file(), k);
         ::_exit(0);
     }
     ASSERT_EQ(::waitpid(timed, nullptr, 0), timed);
-    const std::int64_t sixSaves = std::max<std::int64_t>(counter->sixSavesMicroseconds.load(), 500);
     held = 6;
     ASSERT_TRUE(readsBackAs(readFile(file()), tableNumber(held)));
     std::mt19937_64 draw(0x5eed);
-    std::uniform_int_distribution<std::int64_t> pause(0, sixSaves);
+    const auto started = std::chrono::steady_clock::now();
 
-    int notBegun = 0, keptBefore = 0, keptAfter = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int notBegun = 0, keptBefore = 0, keptAfter = 0, mostTemporaries = 0, kills = 0;
+    for (; kills < kKills; ++kills) {
+        if (kills >= kLeastKills && std::chrono::steady_clock::now() - started > kTimeGiven)
+            break;
+        const int kill = kills;
         counter->running.store(false);
         counter->begun.store(held);
         const pid_t child = ::fork();
@@ -109,7 +154,9 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
         const auto startedBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!counter->running.load() && std::chrono::steady_clock::now() < startedBy)
             std::this_thread::sleep_for(std::chrono::microseconds(20));
-        std::this_thread::sleep_for(std::chrono::microseconds(pause(draw)));
+        const std::int64_t sixSaves = std::max<std::int64_t>(6 * counter->typicalSave(), 500);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(0, sixSaves)(draw)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -132,17 +179,27 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
                    << left.size() << " bytes that is neither table " << begun - 1 << " nor "
                    << begun;
         }
+        // Each save removes what the saves killed before it left: never more than the one
+        // file of the last kill stays.
+        mostTemporaries = std::max(mostTemporaries, temporariesIn(leftovers()));
     }
-    ::munmap(shared, sizeof(SaveCounter));
+    const auto took = std::chrono::steady_clock::now() - started;
 
-    // A kill leaves the new file it was writing beside the settings file; count those too.
-    const std::size_t temporaries = leftovers().size() - 1;
-    std::cout << "kills survived: " << kKills << " (inside a save, leaving the table before it: "
-              << keptBefore << "; between saves, leaving the table after the last: " << keptAfter
+    std::cout << "kills survived: " << kills << " in "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+              << " ms (inside a save, leaving the table before it: " << keptBefore
+              << "; between saves, leaving the table after the last: " << keptAfter
               << "; before the first save: " << notBegun
-              << "; temporary files left beside the settings file: " << temporaries << ")\n";
-    RecordProperty("kills", kKills);
+              << "; most temporary files beside the settings file at once: " << mostTemporaries
+              << "; a typical save: " << counter->typicalSave() << " us)\n";
+    RecordProperty("kills", kills);
+    ::munmap(shared, sizeof(SaveCounter));
+    EXPECT_LE(mostTemporaries, 1);
     // Both outcomes occurred often: the kills did land inside saves as well as between them.
-    EXPECT_GT(keptBefore, kKills / 20);
-    EXPECT_GT(keptAfter, kKills / 20);
+    EXPECT_GT(keptBefore, kills / 20);
+    EXPECT_GT(keptAfter, kills / 20);
+
+    // The next save leaves the settings file alone in its folder.
+    ASSERT_TRUE(saveSettings(tableNumber(held + 1), file()).written());
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
 }

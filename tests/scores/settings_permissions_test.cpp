@@ -32,12 +32,13 @@ protected:
     }
 
     // The game as it runs: the file loaded at start-up, then an option chosen and saved.
-    bool startAndChooseHardPlay()
+    WriteResult startAndChooseHardPlay()
     {
         ScoreBook book;
-        loadSettings(book, file());
+        SettingsFile settings(file());
+        settings.load(book);
         book.playLevel = 3;
-        return saveSettings(book, file());
+        return settings.save(book, &ScoreBook::playLevel);
     }
 };
 
@@ -55,7 +56,9 @@ TEST_F(AsPlayer, ASaveReplacesOnlyAFileItMayReadAndWriteAndKeepsItsMode)
         writeFile(file(), kTwoScores);
         ASSERT_EQ(::chmod(file().c_str(), c.mode), 0);
 
-        EXPECT_EQ(startAndChooseHardPlay(), c.replaced);
+        // A file kept unreadable or read-only is the player's choice: declined, not failed.
+        EXPECT_EQ(startAndChooseHardPlay().outcome, c.replaced ? WriteResult::Outcome::Written
+                                                               : WriteResult::Outcome::Declined);
         EXPECT_EQ(modeOf(file()), c.mode);
         ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
         if (c.replaced) {
@@ -77,25 +80,28 @@ TEST_F(AsPlayer, AFileThatCouldNotBeReadAtStartUpIsNeverReplaced)
     writeFile(file(), kTwoScores);
     ASSERT_EQ(::chmod(file().c_str(), 0), 0);
     ScoreBook book;
-    loadSettings(book, file());
+    SettingsFile settings(file());
+    settings.load(book);
     EXPECT_EQ(book.highScores[0].points, 0);
 
     ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
     book.wordSet = 2;
-    EXPECT_FALSE(saveSettings(book, file()));
+    EXPECT_EQ(settings.save(book, &ScoreBook::wordSet).outcome, WriteResult::Outcome::Declined);
     EXPECT_EQ(readFile(file()), kTwoScores);
 }
 
 TEST_F(AsPlayer, AMissingFileIsCreatedAndAFolderClosedToWritingLosesNothing)
 {
     const mode_t mask = ::umask(022);
-    EXPECT_TRUE(startAndChooseHardPlay());
+    EXPECT_TRUE(startAndChooseHardPlay().written());
     EXPECT_EQ(modeOf(file()), 0644u);
     ::umask(mask);
 
     writeFile(file(), kTwoScores);
     ASSERT_EQ(::chmod(root().c_str(), 0555), 0);
-    EXPECT_FALSE(startAndChooseHardPlay());
+    const WriteResult refused = startAndChooseHardPlay();
+    EXPECT_EQ(refused.outcome, WriteResult::Outcome::Failed);
+    EXPECT_EQ(refused.reason, "Permission denied");
     ASSERT_EQ(::chmod(root().c_str(), 0755), 0);
     EXPECT_EQ(readFile(file()), kTwoScores);
     EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});

@@ -1,0 +1,98 @@
+// Loaded with LD_PRELOAD into a program under test: appends to the file named by
+// LEXIPEEK_SYNC_LOG one line for each call that flushes a file to disk or renames one, after
+// the call returns, so that a test can see what reached the disk in what order.
+//   fsync <name of the file or folder> <its size in bytes> <result>
+//   rename <old name> <new name> <result>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <typename Function>
+Function next(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+void note(const char* line)
+{
+    const char* log = std::getenv("LEXIPEEK_SYNC_LOG");
+    if (log == nullptr)
+        return;
+    const int fd = ::open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const ssize_t ignored = ::write(fd, line, std::strlen(line));
+    (void)ignored;
+    ::close(fd);
+}
+
+void noteFlush(const char* call, int fd, int result)
+{
+    char link[64], name[4096] = "?";
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = ::readlink(link, name, sizeof name - 1);
+    name[length > 0 ? length : 1] = '\0';
+    struct stat info {};
+    ::fstat(fd, &info);
+    char line[4200];
+    std::snprintf(line, sizeof line, "%s %s %lld %d\n", call, name,
+                  static_cast<long long>(info.st_size), result);
+    note(line);
+}
+
+void noteRename(const char* from, const char* to, int result)
+{
+    char line[8300];
+    std::snprintf(line, sizeof line, "rename %s %s %d\n", from, to, result);
+    note(line);
+}
+
+} // namespace
+
+extern "C" {
+
+int fsync(int fd)
+{
+    const int result = next<int (*)(int)>("fsync")(fd);
+    noteFlush("fsync", fd, result);
+    return result;
+}
+
+int fdatasync(int fd)
+{
+    const int result = next<int (*)(int)>("fdatasync")(fd);
+    noteFlush("fsync", fd, result);
+    return result;
+}
+
+int rename(const char* from, const char* to)
+{
+    const int result = next<int (*)(const char*, const char*)>("rename")(from, to);
+    noteRename(from, to, result);
+    return result;
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    const int result =
+        next<int (*)(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder, to);
+    noteRename(from, to, result);
+    return result;
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
+{
+    const int result = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(
+        fromFolder, from, toFolder, to, flags);
+    noteRename(from, to, result);
+    return result;
+}
+
+} // extern "C"
