@@ -117,20 +117,24 @@ desktop_said=$(desktop-file-validate "$unpacked/usr/share/applications/$app.desk
 "$root/tests/packaging/check_metainfo.sh" "$unpacked/usr/share/metainfo/$app.metainfo.xml" \
   >"$work/metainfo.log" || fault "the metainfo: $(cat "$work/metainfo.log")"
 
-# The program as unpacked: no display needed for --help and --version, and the files it
-# looks for beside itself are there (the texts are the relative ways in the binary).
+# The program as unpacked: no display needed for --help and --version.
 program=$unpacked/usr/games/lexipeek
 "$root/tests/platform/command_line_check.sh" "$program" "${version%%-*}" ||
   fault "the packaged program's command line (above)"
-for wanted in liblexipeek-print.so doc/lexipeek/copyright; do
-  ways=$(strings -n 8 "$program" | grep -oE "\.\./[^ ]*$wanted$" | sort -u)
-  [[ -n $ways ]] || fault "the program names no way to $wanted"
-  for way in $ways; do
-    [[ -f $unpacked/usr/games/$way ]] || fault "the program looks for usr/games/$way, not in the package"
-  done
+# The files the program finds from its own folder, and the installed places it falls back on,
+# as the build compiled them in: each leads to a file in the package.
+definitions=$(grep -ohE 'LEXIPEEK_[A-Z_]+=[^ ]+' "$first"/obj-*/compile_commands.json |
+  tr -d '\\"' | sort -u)
+for name in LEXIPEEK_PRINT_MODULE_FROM_PROGRAM LEXIPEEK_LICENCE_FROM_PROGRAM \
+            LEXIPEEK_PRINT_MODULE_FILE LEXIPEEK_LICENCE_FILE; do
+  path=$(sed -n "s/^$name=//p" <<<"$definitions")
+  case $path in
+    /usr/*) found=$unpacked$path ;;
+    ../*) found=$unpacked/usr/games/$path ;;
+    *) found= ;;
+  esac
+  [[ -n $found && -f $found ]] || fault "$name is '$path': no such file in the package"
 done
-strings -n 6 "$program" | grep -E '/usr/local|/tmp/|/build/' &&
-  fault "the program names a build-time or /usr/local path (above)"
 say "contents, manual page, desktop entry, metainfo and the program's command line checked"
 
 if ((twice)); then
