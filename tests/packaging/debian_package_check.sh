@@ -6,7 +6,7 @@
 #  - the .deb holds the program in /usr/games, its print module in /usr/lib/lexipeek, the
 #    manual page compressed and clean under groff -ww, the menu entry, the metainfo and the
 #    icons, all valid, the licence once as a machine-readable copyright file, and no
-#    maintainer script;
+#    maintainer script or conffile (apt-get remove then leaves nothing in dpkg's status);
 #  - the program as unpacked answers --help and --version with no display, and the ways to
 #    its print module and its licence built into it lead to the unpacked files;
 #  - a second build, from another copy in another folder, later, under another time zone
@@ -95,8 +95,9 @@ done
 grep -E ' \./usr/(bin|local)/| \./usr/share/doc/lexipeek/LICENSE' <<<"$contents" &&
   fault "the package holds files where it should not (above)"
 control_members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
-grep -E '(pre|post)(inst|rm)$' <<<"$control_members" &&
-  fault "the package has maintainer scripts (above)"
+# Either would keep the package in dpkg's status ("rc") after apt-get remove.
+grep -E '(pre|post)(inst|rm)$|conffiles$' <<<"$control_members" &&
+  fault "the package has maintainer scripts or conffiles (above)"
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO --wildcards '*triggers' 2>/dev/null | grep ldconfig &&
   fault "the package activates ldconfig"
 [[ $(dpkg-deb --field "$deb" Section) == games ]] || fault "the package is not in games"
