@@ -9,6 +9,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure --timeout 300 -j2
 
+# The Debian package, built twice from clean copies of the tree: lintian, its contents, the
+# packaged program without a display, and the same bytes both times.
+"$root/tests/packaging/debian_package_check.sh"
+
 # The settings reader under libFuzzer for a minute (fuzz/run.sh 600 runs it for ten).
 "$root/fuzz/run.sh" 60
 

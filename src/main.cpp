@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/main_window.h"
+#include "platform/command_line.h"
 #include "platform/program_style.h"
 #include "platform/random_source.h"
 #include "platform/session_platform.h"
@@ -38,6 +40,18 @@ void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString&)
 
 int main(int argc, char** argv)
 {
+    // --help and --version are answered before anything needs a display.
+    const CommandLineAnswer answer =
+        answerCommandLine(std::vector<std::string>(argv + 1, argv + argc), LEXIPEEK_VERSION);
+    if (!answer.play) {
+        std::fputs(answer.error.c_str(), stderr);
+        std::fputs(answer.output.c_str(), stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::perror("lexipeek: standard output");
+            return EXIT_FAILURE;
+        }
+        return answer.exitStatus;
+    }
     if (!displayAvailable()) {
         std::fputs("lexipeek: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
                    stderr);

@@ -88,7 +88,7 @@ TEST_F(AboutPanelTest, TheDetailsNameVersionLicenceAndInstalledLicenceFileAndFit
     EXPECT_TRUE(label->text().contains("MIT licence"));
     EXPECT_FALSE(label->text().contains("source", Qt::CaseInsensitive));
     EXPECT_TRUE(lines[4].startsWith('/')) << lines[4].toStdString();
-    EXPECT_TRUE(lines[4].endsWith("/share/doc/lexipeek/LICENSE")) << lines[4].toStdString();
+    EXPECT_TRUE(lines[4].endsWith("/share/doc/lexipeek/copyright")) << lines[4].toStdString();
 
     const QFontMetrics metrics = label->fontMetrics();
     for (const QString& line : lines)

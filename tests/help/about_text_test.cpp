@@ -18,7 +18,7 @@ TEST(AboutText, NamesTheGameMakerAndVersion)
 
 TEST(AboutText, DetailsGiveVersionLicenceAndLicenceFileInFiveLines)
 {
-    const std::string file = "/opt/games/share/doc/lexipeek/LICENSE";
+    const std::string file = "/opt/games/share/doc/lexipeek/copyright";
     const std::string details = aboutDetailsText("2.3.4", file);
     EXPECT_EQ(std::count(details.begin(), details.end(), '\n'), 4);
     EXPECT_EQ(details.substr(0, details.find('\n')), "Lexipeek 2.3.4 is free software,");
@@ -33,13 +33,13 @@ TEST(InstalledLicenceFile, FoundBesideAnInstalledProgramOrWhereTheBuildInstallsI
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "usr/bin");
     std::filesystem::create_directories(root / "usr/share/doc/lexipeek");
-    std::ofstream(root / "usr/share/doc/lexipeek/LICENSE") << "MIT License\n";
-    const std::string configured = "/usr/local/share/doc/lexipeek/LICENSE";
-    const std::filesystem::path fromProgram = "../share/doc/lexipeek/LICENSE";
+    std::ofstream(root / "usr/share/doc/lexipeek/copyright") << "MIT License\n";
+    const std::string configured = "/usr/local/share/doc/lexipeek/copyright";
+    const std::filesystem::path fromProgram = "../share/doc/lexipeek/copyright";
 
     // A package installs into another prefix than the build was configured with.
     EXPECT_EQ(installedLicenceFile(root / "usr/bin", fromProgram, configured),
-              (root / "usr/share/doc/lexipeek/LICENSE").string());
+              (root / "usr/share/doc/lexipeek/copyright").string());
     // Run from the build tree, or from a copy without its licence: where installing puts it.
     EXPECT_EQ(installedLicenceFile(root / "nowhere", fromProgram, configured), configured);
     EXPECT_EQ(installedLicenceFile("", fromProgram, configured), configured);

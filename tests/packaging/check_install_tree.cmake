@@ -24,8 +24,8 @@ set(expected
   usr/share/applications/${APP_ID}.desktop
   usr/share/metainfo/${APP_ID}.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  usr/share/man/man6/lexipeek.6
   usr/share/doc/lexipeek/README.md
-  usr/share/doc/lexipeek/LICENSE
   usr/share/doc/lexipeek/copyright)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
@@ -108,7 +108,7 @@ function(check_found_from_program what name_pattern)
   set(faults "${faults}" PARENT_SCOPE)
 endfunction()
 if(EXISTS ${program})
-  check_found_from_program("licence file" "LICENSE")
+  check_found_from_program("licence file" "doc/lexipeek/copyright")
   check_found_from_program("print module" "liblexipeek-print\\.so")
   file(STRINGS ${program} print_support REGEX "libQt6PrintSupport")
   if(print_support)
