@@ -1,6 +1,6 @@
 #include "platform/quit_requests.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -62,9 +62,17 @@ void closeOnQuitRequests(QWidget& window)
             catchUnlessIgnored(signal);
     }
 
-    // The session asks each program to save before it ends; the program may be ended right
-    // after, so it closes now.  When the session (or anything else) ends the event loop
-    // instead, the window is closed on the way out.
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window, close);
-    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, &window, close);
+    // The desktop session asks each program to save what it holds before the session ends,
+    // and also when it only takes a snapshot of itself, so the game is not ended here: the
+    // dialogs that wait for the player are closed, as closing them by hand would (the name
+    // dialog then enters the name in its box and saves it).  The session's order to quit
+    // then ends the event loop, and the window is closed on the way out.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [] {
+        for (int dialogs = 0; dialogs < 16; ++dialogs) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->close())
+                break;
+        }
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, close);
 }

@@ -5,7 +5,8 @@
 //   quit_request_game SETTINGS_FILE [session-quit]
 //
 // With session-quit it ends its event loop itself, as the desktop session's "die" message
-// does, rather than waiting for a signal.
+// does, rather than waiting for a signal.  It runs offscreen unless QT_QPA_PLATFORM names
+// another platform (on X11 it is a client of the session manager named in SESSION_MANAGER).
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool sessionQuit = argc > 2 && std::strcmp(argv[2], "session-quit") == 0;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     ScoreBook book;
@@ -78,5 +80,8 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     if (sessionQuit)
         QTimer::singleShot(0, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
-    return app.exec();
+    const int status = app.exec();
+    // The dialog closed on the way out is deleted only once events are processed again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
