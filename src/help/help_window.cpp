@@ -81,7 +81,10 @@ HelpWindow::HelpWindow(PrinterSource printerSource)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                | Qt::WindowCloseButtonHint),
-      printerSource_(printerSource ? std::move(printerSource) : openInstalledSystemPrinter)
+      printerSource_(printerSource ? std::move(printerSource)
+                                   : [module = installedPrintModule()] {
+                                         return openSystemPrinter(module);
+                                     })
 {
     setObjectName("HelpWindow");
     setAttribute(Qt::WA_DeleteOnClose);  // closing discards the window and its size state

@@ -24,7 +24,8 @@ class HelpWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Opens the printer that Print prints on, when Print is first chosen.
+    // Opens the printer that Print prints on, when Print is first chosen (and again after a
+    // print that was given up).  It runs on the print job's own thread.
     using PrinterSource = std::function<std::unique_ptr<PrinterDevice>()>;
 
     // A new help window, hidden, in its small size with the default font.  Prints on the
