@@ -48,10 +48,7 @@ public:
     }
     ~SessionManager()
     {
-        if (client_)
-            SmsCleanUp(client_);
-        if (connection_)
-            IceCloseConnection(connection_);
+        dropClient();
         if (listeners_)
             IceFreeListenObjs(listenerCount_, listeners_);
     }
@@ -78,11 +75,8 @@ public:
                 accept(listeners_[i]);
         if (connection_ && fds.back().fd == IceConnectionNumber(connection_)
             && (fds.back().revents & (POLLIN | POLLHUP)))
-            if (IceProcessMessages(connection_, nullptr, nullptr) == IceProcessMessagesIOError) {
-                IceCloseConnection(connection_);
-                connection_ = nullptr;
-                client_ = nullptr;
-            }
+            if (IceProcessMessages(connection_, nullptr, nullptr) == IceProcessMessagesIOError)
+                dropClient();
     }
 
     // A save of the kind a logout asks for (shutdown) or a snapshot (no shutdown).
@@ -104,6 +98,19 @@ public:
     }
 
 private:
+    // Closes the connection at once, without asking the client first.
+    void dropClient()
+    {
+        if (client_)
+            SmsCleanUp(client_);
+        client_ = nullptr;
+        if (connection_) {
+            IceSetShutdownNegotiation(connection_, False);
+            IceCloseConnection(connection_);
+        }
+        connection_ = nullptr;
+    }
+
     void accept(IceListenObj listener)
     {
         IceAcceptStatus status;
@@ -131,7 +138,10 @@ private:
             if (previousId)
                 std::free(previousId);
             static_cast<SessionManager*>(d)->client_ = c;
-            return SmsRegisterClientReply(c, SmsGenerateClientID(c));
+            char* id = SmsGenerateClientID(c);  // the reply copies it
+            const Status replied = SmsRegisterClientReply(c, id);
+            std::free(id);
+            return replied;
         };
         callbacks->register_client.manager_data = self;
         callbacks->interact_request.callback = [](SmsConn c, SmPointer, int) { SmsInteract(c); };
