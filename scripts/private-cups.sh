@@ -27,6 +27,8 @@ stop() {
   if [[ -f "$dir/run/cupsd.pid" ]]; then
     local pid
     pid=$(cat "$dir/run/cupsd.pid")
+    # A test may have left it stopped; a stopped server takes no signal to end.
+    kill -CONT "$pid" 2>/dev/null || true
     if kill "$pid" 2>/dev/null; then
       for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     fi

@@ -10,6 +10,7 @@
 #include "game/main_window.h"
 #include "platform/command_line.h"
 #include "platform/program_style.h"
+#include "platform/quit_requests.h"
 #include "platform/random_source.h"
 #include "platform/session_platform.h"
 #include "scores/score_book.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     MainWindow window(book, random, settingsFilePath());
     QObject::connect(&window, &MainWindow::shutDown, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    closeOnQuitRequests(window);
     window.start();
     return app.exec();
 }

@@ -1,10 +1,15 @@
 #include "help/help_window.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include "help/help_printing.h"
 #include "help/how_to_play_text.h"
@@ -28,13 +33,58 @@ void setRole(QWidget* widget, QPalette::ColorRole role, Rgb colour)
     widget->setPalette(palette);
 }
 
+// The job's printer, refusing every call once the window has given the job up: a print
+// server that answers again late then prints nothing that the player was told had failed.
+class UnlessGivenUp final : public PrinterDevice {
+public:
+    UnlessGivenUp(PrinterDevice& printer, const std::atomic<bool>& givenUp)
+        : printer_(printer), givenUp_(givenUp)
+    {
+    }
+    void killDoc() override { go().killDoc(); }
+    void setOrientation(Orientation orientation) override { go().setOrientation(orientation); }
+    void setCopies(int copies) override { go().setCopies(copies); }
+    void setScaleMode(ScaleMode scaleMode) override { go().setScaleMode(scaleMode); }
+    void setCurrentX(float x) override { go().setCurrentX(x); }
+    float textWidth(const std::string& text) override { return go().textWidth(text); }
+    void printLine(const std::string& text) override { go().printLine(text); }
+    void endDoc() override { go().endDoc(); }
+
+private:
+    PrinterDevice& go() const
+    {
+        if (givenUp_)
+            throw PrinterError("The print was given up.");
+        return printer_;
+    }
+
+    PrinterDevice& printer_;
+    const std::atomic<bool>& givenUp_;
+};
+
+const char kNotAnswering[] =
+    "The print service of this computer is not answering, so nothing was printed. Check that "
+    "printing is running, then choose Print again.";
+
 } // namespace
+
+// A print on its way.  The window and the job's thread share it; the printer is the job's
+// until the job is done.
+struct PrintJob {
+    HelpWindow::PrinterSource printerSource;
+    std::unique_ptr<PrinterDevice> printer;  // opened by the job when the window had none
+    std::string text;
+    std::atomic<bool> givenUp{false};
+};
 
 HelpWindow::HelpWindow(PrinterSource printerSource)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                | Qt::WindowCloseButtonHint),
-      printerSource_(printerSource ? std::move(printerSource) : openInstalledSystemPrinter)
+      printerSource_(printerSource ? std::move(printerSource)
+                                   : [module = installedPrintModule()] {
+                                         return openSystemPrinter(module);
+                                     })
 {
     setObjectName("HelpWindow");
     setAttribute(Qt::WA_DeleteOnClose);  // closing discards the window and its size state
@@ -48,6 +98,9 @@ HelpWindow::HelpWindow(PrinterSource printerSource)
     smallAction_->setEnabled(false);
     printAction_ = menuBar()->addAction("&Print", this, &HelpWindow::print);
     printAction_->setObjectName("printAction");
+    printWait_ = new QTimer(this);
+    printWait_->setSingleShot(true);
+    connect(printWait_, &QTimer::timeout, this, &HelpWindow::printGivenUp);
     // Escape closes the window, as the close button does; the menu commands show no keys.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
@@ -128,22 +181,87 @@ void HelpWindow::setSize(const HelpSize& size)
     smallAction_->setEnabled(size.smallEnabled);
 }
 
+// The printer is looked up, the document laid out and the job sent on a thread of the job's
+// own: each of these may wait on the print server, for minutes when it hangs.  The window
+// hears the outcome back on its own thread.
 void HelpWindow::print()
 {
-    std::optional<std::string> failure;
-    try {
-        if (!printer_)
-            printer_ = printerSource_();
-        failure = printHelpText(*printer_, text());
-    } catch (const PrinterError& error) {
-        failure = error.what();
-    }
-    if (!failure)
+    // One print at a time: the busy pointer says that one is on its way.
+    if (job_)
         return;
+    auto job = std::make_shared<PrintJob>();
+    job->printerSource = printerSource_;
+    job->printer = std::move(printer_);
+    job->text = text();
+    job_ = job;
+    textCursor_ = textBox_->viewport()->cursor();
+    setCursor(Qt::BusyCursor);
+    textBox_->viewport()->setCursor(Qt::BusyCursor);
+    printWait_->start(printWaitLimit_);
+
+    std::thread([job, window = QPointer<HelpWindow>(this)] {
+        std::optional<std::string> failure;
+        try {
+            if (!job->printer)
+                job->printer = job->printerSource();
+            UnlessGivenUp printer(*job->printer, job->givenUp);
+            failure = printHelpText(printer, job->text);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [job, window, failure] {
+                if (window)
+                    window->printDone(job, failure);
+                else if (failure && !job->givenUp) {
+                    // The help window was closed meanwhile; the player still hears of it.
+                    auto* box = new QMessageBox(QMessageBox::Warning, "Lexipeek",
+                                                QString::fromStdString(*failure));
+                    box->setAttribute(Qt::WA_DeleteOnClose);
+                    box->show();
+                }
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void HelpWindow::printDone(const std::shared_ptr<PrintJob>& job,
+                           const std::optional<std::string>& failure)
+{
+    if (job != job_)
+        return;  // given up, and the player told so
+    printer_ = std::move(job->printer);
+    endPrint();
+    if (failure)
+        showPrintFailure(*failure);
+    emit printEnded();
+}
+
+// The job's thread is left to finish when the server answers at last; it keeps its printer,
+// which it may still be using, and prints nothing more.
+void HelpWindow::printGivenUp()
+{
+    job_->givenUp = true;
+    endPrint();
+    showPrintFailure(kNotAnswering);
+    emit printEnded();
+}
+
+void HelpWindow::endPrint()
+{
+    printWait_->stop();
+    job_.reset();
+    unsetCursor();
+    textBox_->viewport()->setCursor(textCursor_);
+}
+
+void HelpWindow::showPrintFailure(const std::string& failure)
+{
     // The command ends here and the box stays up on its own; being modal to this window, it
     // keeps a second print from starting before the player has read it.
     auto* box = new QMessageBox(QMessageBox::Warning, "Lexipeek",
-                                QString::fromStdString(*failure), QMessageBox::Ok, this);
+                                QString::fromStdString(failure), QMessageBox::Ok, this);
     box->setObjectName("printFailure");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -37,8 +37,7 @@ std::unique_ptr<PrinterDevice> openSystemPrinter(const std::filesystem::path& mo
     return std::unique_ptr<PrinterDevice>(open());
 }
 
-std::unique_ptr<PrinterDevice> openInstalledSystemPrinter()
+std::filesystem::path installedPrintModule()
 {
-    return openSystemPrinter(
-        printModuleFor(QCoreApplication::applicationDirPath().toStdString()));
+    return printModuleFor(QCoreApplication::applicationDirPath().toStdString());
 }

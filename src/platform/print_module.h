@@ -23,5 +23,5 @@ std::filesystem::path printModuleFor(const std::filesystem::path& programFolder)
 // module cannot be loaded.
 std::unique_ptr<PrinterDevice> openSystemPrinter(const std::filesystem::path& module);
 
-// The system's default printer, from the module installed with the running program.
-std::unique_ptr<PrinterDevice> openInstalledSystemPrinter();
+// The module installed with the running program.
+std::filesystem::path installedPrintModule();

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -20,6 +21,25 @@ QFont printFont()
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(10.5);
     return font;
+}
+
+// How long the print server may take to accept a connection before it counts as not there.
+constexpr int kConnectMs = 5000;
+
+// The job options Qt's print engine passes to the print server as they are, names and values
+// in turn (the engine's own property for them).
+const auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Whether anything answers at the print server's address.  Without a server Qt finds no
+// printer at all and would report a missing default printer, which is not what happened.
+bool printServerReachable()
+{
+    http_t* connection = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                      cupsEncryption(), 1, kConnectMs, nullptr);
+    if (!connection)
+        return false;
+    httpClose(connection);
+    return true;
 }
 
 // Qt hands a finished document to the print server and does not look at the answer; the
@@ -71,6 +91,10 @@ QPrinter& QtPrinterDevice::printer()
 {
     if (printer_)
         return *printer_;
+    if (!printServerReachable())
+        throw PrinterError("The print service of this computer could not be reached, so "
+                           "nothing was printed. Check that printing is set up and running, "
+                           "then choose Print again.");
     // Qt quietly falls back to writing a PDF file when there is no default printer; the
     // player would then see a print that went nowhere.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -87,6 +111,9 @@ QPrinter& QtPrinterDevice::printer()
             QString("The default printer \"%1\" cannot be used. Check its settings and choose "
                     "Print again.").arg(info.printerName()).toStdString());
     printer_ = std::move(printer);
+    // A new printer starts as Qt makes it: one portrait copy.
+    orientation_ = Orientation::Portrait;
+    copies_ = 1;
     return *printer_;
 }
 
@@ -106,11 +133,13 @@ void QtPrinterDevice::setOrientation(Orientation orientation)
 {
     printer().setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
                                                                       : QPageLayout::Landscape);
+    orientation_ = orientation;
 }
 
 void QtPrinterDevice::setCopies(int copies)
 {
     printer().setCopyCount(copies);
+    copies_ = copies;
 }
 
 void QtPrinterDevice::setScaleMode(ScaleMode scaleMode)
@@ -151,6 +180,15 @@ void QtPrinterDevice::endDoc()
 void QtPrinterDevice::finishDocument(QPrinter& device)
 {
     const QString name = device.printerName();
+    // Qt names the copies only above one and a landscape page only, so the queue's own
+    // defaults would decide the rest: a queue set to print two copies, or to turn the page,
+    // would do so.  The job names both.
+    QStringList options;
+    if (copies_ == 1)
+        options << "copies" << "1";
+    if (orientation_ == Orientation::Portrait)
+        options << "orientation-requested" << "3";
+    device.printEngine()->setProperty(kJobOptions, options);
     QPainter painter;
     if (!painter.begin(&device))
         throw PrinterError(

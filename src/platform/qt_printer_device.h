@@ -1,5 +1,8 @@
 // The system's default printer behind PrinterDevice, through Qt's print support.
 //
+// Each call may wait on the print server for as long as it takes: the caller keeps it off the
+// thread that must stay answering.  A device is used by one thread at a time.
+//
 // The lines of a document are kept until endDoc and then laid onto pages and sent as one
 // job, so that killDoc can drop a document left unfinished by a failed print: nothing of it
 // has reached the printer.  The printer is looked up afresh for each document, and a missing
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::vector<PendingLine> pending_;
     ScaleMode scaleMode_ = ScaleMode::Twips;
+    Orientation orientation_ = Orientation::Portrait;
+    int copies_ = 1;
     float currentX_ = 0;
     // The printer's own font, sized for the printer.
     QFont font_;

@@ -15,7 +15,11 @@
 #include <QProcess>
 #include <QTest>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <optional>
@@ -26,6 +30,7 @@
 #include "platform/print_module.h"
 #include "platform/qt_printer_device.h"
 #include "platform/widget_look.h"
+#include "print_and_wait.h"
 
 namespace {
 
@@ -306,7 +311,7 @@ TEST(PrintThroughCups, TheHelpTextComesOutWrappedAtSpacesWithinTheLine)
 
     const ProgramFont programFont;
     const QPointer<HelpWindow> help = openHelpWindow();
-    help->printAction()->trigger();
+    ASSERT_TRUE(printAndWait(help));
     EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
 
     const QByteArray words = waitForPrintedWords(pdf);
@@ -339,7 +344,7 @@ TEST(PrintThroughCups, AQueueRefusingJobsIsReportedAndTheNextPrintIsWhole)
     {
         const QueueState rejecting("cupsreject", "cupsaccept");
         ASSERT_TRUE(rejecting.ok()) << "cupsreject failed";
-        help->printAction()->trigger();
+        ASSERT_TRUE(printAndWait(help));
         auto* box = help->findChild<QMessageBox*>();
         ASSERT_NE(box, nullptr) << "a refused job went unreported";
         EXPECT_TRUE(box->isVisible());
@@ -355,7 +360,7 @@ TEST(PrintThroughCups, AQueueRefusingJobsIsReportedAndTheNextPrintIsWhole)
     }
     EXPECT_FALSE(QFile::exists(pdf)) << "the refused job came out after all";
 
-    help->printAction()->trigger();
+    ASSERT_TRUE(printAndWait(help));
     EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr);
     const QByteArray words = waitForPrintedWords(pdf);
     ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
@@ -374,7 +379,7 @@ TEST(PrintThroughCups, AStoppedQueueHoldsTheJobWithoutComplaint)
     {
         const QueueState stopped("cupsdisable", "cupsenable");
         ASSERT_TRUE(stopped.ok()) << "cupsdisable failed";
-        help->printAction()->trigger();
+        ASSERT_TRUE(printAndWait(help));
         EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "a held job reported as failed";
         EXPECT_EQ(waitingJobs().size(), 1);
     }
@@ -401,7 +406,7 @@ TEST(PrintThroughCups, ARefusedDocumentIsReportedAndTheNextPrintIsWhole)
     QPointer<HelpWindow> help = new HelpWindow([&] { return std::move(device); });
     HelpWindow::showHowToPlay(help);
 
-    help->printAction()->trigger();
+    ASSERT_TRUE(printAndWait(help));
     auto* box = help->findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr) << "a refused print went unreported";
     EXPECT_EQ(box->windowTitle(), "Lexipeek");
@@ -409,7 +414,7 @@ TEST(PrintThroughCups, ARefusedDocumentIsReportedAndTheNextPrintIsWhole)
     box->button(QMessageBox::Ok)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    help->printAction()->trigger();
+    ASSERT_TRUE(printAndWait(help));
     EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr);
     const QByteArray words = waitForPrintedWords(pdf);
     ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
@@ -454,24 +459,223 @@ TEST(PrintModule, IsFoundFromTheProgramsFolder)
     EXPECT_TRUE(elsewhere.ends_with("/lib/lexipeek/liblexipeek-print.so")) << elsewhere;
 }
 
-TEST(PrintWithoutPrinter, ShowsAMessageInsteadOfPrintingIntoNothing)
+// Print ends in a message box with this text; the help window goes on working, and printing
+// again says it again.
+void expectPrintRefused(HelpWindow* help, const QString& message)
 {
-    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "this test needs no default printer";
-    const QPointer<HelpWindow> help = openHelpWindow();
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(printAndWait(help));
+        auto* box = help->findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->windowTitle(), "Lexipeek");
+        EXPECT_EQ(box->text(), message);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
+// With no print server at all Qt finds no printer either; the player hears what is missing.
+TEST(PrintWithoutServer, SaysThePrintServiceCouldNotBeReached)
+{
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "this test needs no print server";
+    const QPointer<HelpWindow> help = openHelpWindow();
+    expectPrintRefused(help, "The print service of this computer could not be reached, so "
+                             "nothing was printed. Check that printing is set up and running, "
+                             "then choose Print again.");
+    closeAllWindows();
+}
+
+// ---------------------------------------------------------------- a server of the test's own
+// These tests stop the server, take its printer away and change its queue's defaults: they
+// run on a print server that no other test uses (LEXIPEEK_CUPS_DIR, started by
+// scripts/private-cups.sh), and put it back as they found it.
+
+QString ownServer()
+{
+    return qEnvironmentVariable("LEXIPEEK_CUPS_DIR");
+}
+
+// Runs commands on the server for the length of a test, and others to undo them at its end.
+class ServerChange {
+public:
+    using Commands = std::vector<std::pair<QString, QStringList>>;
+    ServerChange(const Commands& make, Commands undo) : undo_(std::move(undo))
+    {
+        for (const auto& [tool, arguments] : make)
+            ok_ = cupsTool(tool, arguments).has_value() && ok_;
+    }
+    ~ServerChange()
+    {
+        for (const auto& [tool, arguments] : undo_)
+            cupsTool(tool, arguments);
+    }
+    ServerChange(const ServerChange&) = delete;
+    ServerChange& operator=(const ServerChange&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    Commands undo_;
+    bool ok_ = true;
+};
+
+// The server's process held stopped, as a print server that hangs: every request to it waits.
+class StoppedServer {
+public:
+    StoppedServer()
+    {
+        QFile file(ownServer() + "/run/cupsd.pid");
+        if (file.open(QIODevice::ReadOnly))
+            pid_ = file.readAll().trimmed().toInt();
+        if (pid_ > 0 && ::kill(pid_, SIGSTOP) != 0)
+            pid_ = 0;
+    }
+    ~StoppedServer() { resume(); }
+    StoppedServer(const StoppedServer&) = delete;
+    StoppedServer& operator=(const StoppedServer&) = delete;
+    bool ok() const { return pid_ > 0; }
+    void resume()
+    {
+        if (pid_ > 0)
+            ::kill(pid_, SIGCONT);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+// What pdfinfo says of each page of a PDF: its size in points and its rotation.
+struct PdfPage {
+    double width = 0, height = 0;
+    int rotation = -1;
+};
+
+std::vector<PdfPage> pdfPages(const QString& pdf)
+{
+    QProcess info;
+    info.start("pdfinfo", {"-f", "1", "-l", "1000", pdf});
+    if (!info.waitForFinished(10000) || info.exitCode() != 0)
+        return {};
+    std::vector<PdfPage> pages;
+    static const QRegularExpression size(R"(^Page\s+(\d+) size:\s+([\d.]+) x ([\d.]+))");
+    static const QRegularExpression rotation(R"(^Page\s+(\d+) rot:\s+(\d+))");
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
+        if (const auto match = size.match(line); match.hasMatch()) {
+            pages.resize(std::max<std::size_t>(pages.size(), match.captured(1).toUInt()));
+            pages[match.captured(1).toUInt() - 1].width = match.captured(2).toDouble();
+            pages[match.captured(1).toUInt() - 1].height = match.captured(3).toDouble();
+        } else if (const auto turned = rotation.match(line); turned.hasMatch()) {
+            pages.resize(std::max<std::size_t>(pages.size(), turned.captured(1).toUInt()));
+            pages[turned.captured(1).toUInt() - 1].rotation = turned.captured(2).toInt();
+        }
+    }
+    return pages;
+}
+
+// The job names one copy and portrait itself, so a queue whose defaults say two copies and a
+// turned page still prints the help text once, upright.
+TEST(PrintOnOwnServer, OneUprightCopyWhateverTheQueueDefaults)
+{
+    const QString pdf = ownServer() + "/out/print.pdf";
+    QFile::remove(pdf);
+    const ServerChange defaults(
+        {{"lpadmin",
+          {"-p", "Test", "-o", "copies-default=2", "-o", "orientation-requested-default=4"}}},
+        {{"lpadmin", {"-p", "Test", "-R", "copies-default", "-R", "orientation-requested-default"}}});
+    ASSERT_TRUE(defaults.ok());
+
+    const QPointer<HelpWindow> help = openHelpWindow();
+    ASSERT_TRUE(printAndWait(help));
+    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
+    const QByteArray words = waitForPrintedWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+    expectPrintedHelpText(printedLines(words));  // the text once, as one copy has it
+
+    const std::vector<PdfPage> pages = pdfPages(pdf);
+    ASSERT_FALSE(pages.empty());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_LT(pages[i].width, pages[i].height) << "the page came out landscape";
+        EXPECT_EQ(pages[i].rotation, 0);
+    }
+    closeAllWindows();
+}
+
+// A server that has stopped answering: the game goes on answering (its timers run on time
+// throughout), the help window shows the busy pointer, and after the wait limit the player is
+// told that the print service is not answering.  Once the server answers again, Print prints.
+TEST(PrintOnOwnServer, AServerThatHangsLeavesTheGameAnswering)
+{
+    const QString pdf = ownServer() + "/out/print.pdf";
+    QFile::remove(pdf);
+    const QPointer<HelpWindow> help = openHelpWindow();
+    help->setPrintWaitLimit(std::chrono::milliseconds(1500));
+
+    StoppedServer stopped;
+    ASSERT_TRUE(stopped.ok()) << "the test's print server could not be stopped";
+    QSignalSpy ended(help.data(), &HelpWindow::printEnded);
+    QElapsedTimer clock;
+    qint64 lastTick = 0, longestGap = 0;
+    int ticks = 0, busyTicks = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = std::max(longestGap, now - lastTick);
+        lastTick = now;
+        ++ticks;
+        if (help->printing() && help->cursor().shape() == Qt::BusyCursor)
+            ++busyTicks;
+    });
+    clock.start();
+    ticker.start();
     help->printAction()->trigger();
+    const qint64 printReturned = clock.elapsed();
+    ASSERT_TRUE(ended.wait(30000)) << "the wait for the server was never given up";
+    const qint64 givenUpAfter = clock.elapsed();
+    ticker.stop();
+    longestGap = std::max(longestGap, givenUpAfter - lastTick);
+
+    ::testing::Test::RecordProperty("longest_gap_ms", static_cast<int>(longestGap));
+    EXPECT_LT(printReturned, 100) << "Print kept the window waiting";
+    EXPECT_LT(longestGap, 100) << "the window stopped answering for " << longestGap << " ms";
+    EXPECT_GE(givenUpAfter, 1400);  // Qt's timers may fire up to 5 % early
+    EXPECT_LT(givenUpAfter, 10000);
+    EXPECT_GT(busyTicks, ticks / 2) << "no busy pointer while waiting";
+    EXPECT_NE(help->cursor().shape(), Qt::BusyCursor);
     auto* box = help->findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->windowTitle(), "Lexipeek");
-    EXPECT_TRUE(box->text().contains("no default printer")) << box->text().toStdString();
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-
-    // The help window goes on working, and printing again reports it again.
+    EXPECT_EQ(box->text(), "The print service of this computer is not answering, so nothing was "
+                           "printed. Check that printing is running, then choose Print again.");
     box->button(QMessageBox::Ok)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    help->printAction()->trigger();
-    EXPECT_NE(help->findChild<QMessageBox*>(), nullptr);
+
+    stopped.resume();
+    ASSERT_TRUE(printAndWait(help));
+    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
+    const QByteArray words = waitForPrintedWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+    expectPrintedHelpText(printedLines(words));
+    closeAllWindows();
+}
+
+// A server that answers but has no printer: the message that says so.
+TEST(PrintOnOwnServer, NoDefaultPrinterIsSaid)
+{
+    const QString dir = ownServer();
+    const ServerChange noPrinter(
+        {{"lpadmin", {"-x", "Test"}}},
+        {{"lpadmin", {"-p", "Test", "-v", "file://" + dir + "/out/print.pdf", "-E", "-m",
+                      "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"}},
+         {"lpadmin", {"-d", "Test"}}});
+    ASSERT_TRUE(noPrinter.ok());
+    const QPointer<HelpWindow> help = openHelpWindow();
+    expectPrintRefused(help, "There is no default printer, so nothing can be printed. Set up a "
+                             "printer, make it the default printer, and choose Print again.");
     closeAllWindows();
 }
 

@@ -10,10 +10,14 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <atomic>
+#include <future>
+
 #include "help/help_window.h"
 #include "help/how_to_play_text.h"
 #include "platform/print_module.h"
 #include "platform/printer_device.h"
+#include "print_and_wait.h"
 
 namespace {
 
@@ -192,7 +196,7 @@ TEST_F(HelpWindowTest, AFailedPrintIsShownInAMessageBox)
     HelpWindow::showHowToPlay(help);
     EXPECT_EQ(opened, 0) << "the printer is opened when Print is first chosen";
 
-    help->printAction()->trigger();
+    ASSERT_TRUE(printAndWait(help));
     expectFailureShown(help, "The printer jammed.");
     EXPECT_FALSE(ended);
     EXPECT_EQ(opened, 1);
@@ -202,13 +206,84 @@ TEST_F(HelpWindowTest, APrintModuleThatCannotBeLoadedIsShownInAMessageBox)
 {
     help = new HelpWindow([] { return openSystemPrinter("/nonexistent/liblexipeek-print.so"); });
     HelpWindow::showHowToPlay(help);
-    help->printAction()->trigger();
+    ASSERT_TRUE(printAndWait(help));
     auto* box = help->findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
     const QString message = box->text();
     EXPECT_TRUE(message.startsWith("Lexipeek cannot print")) << message.toStdString();
     EXPECT_TRUE(message.contains("\"/nonexistent/liblexipeek-print.so\"")) << message.toStdString();
     EXPECT_TRUE(message.contains("Installing Lexipeek again")) << message.toStdString();
+}
+
+// A printer whose first call waits until the test lets it go, as one on a print server that
+// has stopped answering does.
+class HungPrinter : public PrinterDevice {
+public:
+    HungPrinter(std::shared_future<void> released, std::atomic<int>& lines,
+                std::atomic<bool>& gone)
+        : released_(std::move(released)), lines_(lines), gone_(gone)
+    {
+    }
+    ~HungPrinter() override { gone_ = true; }
+    void killDoc() override { released_.wait(); }
+    void setOrientation(Orientation) override {}
+    void setCopies(int) override {}
+    void setScaleMode(ScaleMode) override {}
+    void setCurrentX(float) override {}
+    float textWidth(const std::string&) override { return 1; }
+    void printLine(const std::string&) override { ++lines_; }
+    void endDoc() override {}
+
+private:
+    std::shared_future<void> released_;
+    std::atomic<int>& lines_;
+    std::atomic<bool>& gone_;
+};
+
+// The window waits for a print without stopping: the busy pointer shows over it, and after
+// the wait limit it gives the job up and says the print service is not answering.  The job,
+// let go later, prints nothing, and the next Print opens a printer of its own.
+TEST_F(HelpWindowTest, APrintThatHangsIsGivenUpAfterTheWaitLimit)
+{
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> opened{0}, lines{0};
+    std::atomic<bool> firstGone{false}, laterGone{false};
+    help = new HelpWindow([&] {
+        return std::make_unique<HungPrinter>(released, lines, opened++ == 0 ? firstGone : laterGone);
+    });
+    HelpWindow* window = open();
+    window->setPrintWaitLimit(std::chrono::milliseconds(300));
+    const Qt::CursorShape textPointer = window->textBox()->viewport()->cursor().shape();
+
+    QSignalSpy ended(window, &HelpWindow::printEnded);
+    window->printAction()->trigger();
+    EXPECT_TRUE(window->printing());
+    EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(window->textBox()->viewport()->cursor().shape(), Qt::BusyCursor);
+    window->printAction()->trigger();  // a second Print while one is on its way does nothing
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_FALSE(window->printing());
+    EXPECT_NE(window->cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(window->textBox()->viewport()->cursor().shape(), textPointer);
+    expectFailureShown(window,
+                       "The print service of this computer is not answering, so nothing was "
+                       "printed. Check that printing is running, then choose Print again.");
+    window->findChild<QMessageBox*>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The server answers at last: the given-up job ends without printing or telling.
+    release.set_value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstGone.load(); }, 10000));
+    EXPECT_EQ(lines, 0);
+    EXPECT_EQ(window->findChild<QMessageBox*>(), nullptr);
+    EXPECT_EQ(ended.size(), 1);
+
+    ASSERT_TRUE(printAndWait(window));
+    EXPECT_EQ(opened, 2);
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(window->findChild<QMessageBox*>(), nullptr);
 }
 
 } // namespace
