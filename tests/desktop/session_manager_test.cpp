@@ -223,7 +223,7 @@ protected:
     std::string enteredName() const
     {
         ScoreBook book;
-        return loadSettings(book, settings) && book.highScores[0].points == 1100
+        return SettingsFile(settings).load(book) && book.highScores[0].points == 1100
                    ? book.highScores[0].name
                    : std::string();
     }

@@ -284,6 +284,8 @@ TEST_F(HelpWindowTest, APrintThatHangsIsGivenUpAfterTheWaitLimit)
     EXPECT_EQ(opened, 2);
     EXPECT_GT(lines, 0);
     EXPECT_EQ(window->findChild<QMessageBox*>(), nullptr);
+    // The window keeps its printer, which counts on this test's variables: it goes first.
+    delete window;
 }
 
 } // namespace

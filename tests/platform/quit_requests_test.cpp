@@ -55,7 +55,7 @@ TEST_P(QuitRequests, EndTheGameAsClosingItDoesAndTheTypedNameIsEntered)
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
     EXPECT_EQ(game.exitCode(), 0);
     ScoreBook book;
-    ASSERT_TRUE(loadSettings(book, settings)) << "nothing was saved";
+    ASSERT_TRUE(SettingsFile(settings).load(book)) << "nothing was saved";
     EXPECT_EQ(book.highScores[0].name, "Ada_L");
     EXPECT_EQ(book.highScores[0].points, 1100);
     EXPECT_EQ(book.highScores[1].points, 0);
@@ -89,7 +89,7 @@ TEST(QuitRequestsIgnored, ASignalIgnoredAtStartStaysIgnored)
     ASSERT_TRUE(game.waitForFinished(60000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     ScoreBook book;
-    ASSERT_TRUE(loadSettings(book, settings));
+    ASSERT_TRUE(SettingsFile(settings).load(book));
     EXPECT_EQ(book.highScores[0].name, "Ada_L");
 }
 
