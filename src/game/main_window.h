@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QPointer>
 
 #include <filesystem>
@@ -47,6 +48,7 @@ signals:
     void shutDown();   // the window closed and took the other windows with it
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -71,12 +73,14 @@ private:
     void moveFrom(int square, Direction direction);
     bool squareMouseEvent(int square, QEvent* event);
     template <typename Action> void act(Action action);
+    void announceWhenActive(const QString& text);
     void chooseOption(std::int16_t ScoreBook::*option, int value);
 
     // The other windows
     void askForName(const QString& howTheGameEnded);
     void showHowToPlay();
     void showAbout();
+    void takeInput(bool enabled);
 
     // What the rules ask of the window
     void beep() override;
@@ -102,4 +106,8 @@ private:
     QPointer<HelpWindow> helpWindow_;       // the help window, while it exists
     QPointer<AboutPanel> aboutPanel_;       // the About panel, while it exists
     bool ignoreNextRelease_ = false;  // the release that ends a double click is no new click
+    bool letterAdviceGiven_ = false;  // a letter typed on a square said where letters go, this word
+    QString waitingAnnouncement_;     // said when the window is next activated
+    QPointer<QWidget> focusBeforeName_;  // the keyboard's place when the name dialog opened
+    QPalette paletteWithInput_;          // the window's colours while it takes input
 };

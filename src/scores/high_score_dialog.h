@@ -1,6 +1,7 @@
 // The name dialog of the high-score table: "Form2", its message and one name box.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -30,6 +31,10 @@ public:
     void ask(std::int16_t total, const QString& spokenLeadIn = {});
 
     QLineEdit* nameBox() const { return nameBox_; }
+    // The place (0 for the best) and the name that the last confirmation entered; -1 when it
+    // entered nothing.
+    int enteredPlace() const { return enteredPlace_; }
+    QString enteredName() const { return enteredName_; }
     QLabel* message() const { return message_; }
 
 signals:
@@ -48,6 +53,8 @@ private:
     ScoreBook& book_;
     std::filesystem::path settingsFile_;
     std::int16_t total_ = 0;
+    int enteredPlace_ = -1;
+    QString enteredName_;
     QLabel* message_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 
 #include "platform/announcer.h"
@@ -83,7 +84,7 @@ TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
     ShownMainWindow shown;  // every word is APPLE in row 1
     ASSERT_TRUE(shown.active);
     EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1, column 4: blank");
-    EXPECT_EQ(descriptionOf(shown.w().squares[3]), "Click, or press Enter or 5, to peek at this square");
+    EXPECT_EQ(descriptionOf(shown.w().squares[3]), "");  // how to peek is said once, at start
     EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: not spent");
     EXPECT_EQ(nameOf(shown.w().wordMarks[0]), "Word 1: to come");
     EXPECT_EQ(nameOf(shown.w().wordMarks[5]), "Bonus word: to come");
@@ -92,14 +93,14 @@ TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
 
     QTest::mouseClick(shown.square(3), Qt::LeftButton);
     QTest::mouseClick(shown.square(10), Qt::LeftButton);  // no letter there
-    EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1, column 4: L");
+    EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1, column 4: L,");
     EXPECT_EQ(nameOf(shown.w().squares[10]), "Row 3, column 1: blank");  // tried, but tells no more than the eye sees
     EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: spent");
     EXPECT_EQ(nameOf(shown.w().tryMarks[1]), "Peek 2: spent");
     EXPECT_EQ(nameOf(shown.w().tryMarks[2]), "Peek 3: not spent");
 
     enter(shown, "APPLE");
-    EXPECT_EQ(nameOf(shown.w().squares[0]), "Row 1, column 1: A");
+    EXPECT_EQ(nameOf(shown.w().squares[0]), "Row 1, column 1: A,");  // a letter, not the article
     EXPECT_EQ(nameOf(shown.w().wordMarks[0]), "Word 1: judged");
     EXPECT_EQ(descriptionOf(shown.w().gameWords), "APPLE");
     EXPECT_EQ(descriptionOf(shown.w().gamePoints), "900");
@@ -124,6 +125,9 @@ TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
 {
     ShownMainWindow shown;  // every word is APPLE in row 1
     ASSERT_TRUE(shown.active);
+    EXPECT_EQ(shown.announced(),
+              "Easy Play. Word 1: 10 peeks left. The arrows move on the board, Enter or 5 peeks, "
+              "Tab leads to the answer box, F2 reads the scores");
     ShownToScreenReader reader;
     auto heardAfter = [&reader](auto action) {
         reader.heard.clear();
@@ -143,24 +147,64 @@ TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
     EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.square(10), Qt::Key_5); }),
               "No peeks left, the free look is offered");
     EXPECT_EQ(heardAfter([&] { enter(shown, "LEMON"); }),
-              "Wrong: the word was APPLE. Click a square, or type a five-letter word "
-              "and press Enter, for the next word");
+              "Wrong: the word was APPLE. For the next word, press Ctrl+A, type any five "
+              "letters and press Enter, or press Enter on a square");
     EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.answer(), Qt::Key_Return); }),
-              "All words are  5 letters. Click a square, or type a five-letter word "
-              "and press Enter, for the next word");
+              "All words are  5 letters. For the next word, press Ctrl+A, type any five "
+              "letters and press Enter, or press Enter on a square");
     EXPECT_EQ(descriptionOf(shown.answer()),
-              "Type the hidden word and press Enter. This game: APPLE 0. High scores: none yet.");
+              "For the next word, press Ctrl+A, type any five letters and press Enter, or press "
+              "Enter on a square. F2 reads the scores");
+    EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.answer(), Qt::Key_F2); }),
+              "This game: APPLE 0. High scores: none yet.");
 
     for (int word = 2; word <= 4; ++word) {
         QTest::mouseClick(shown.square(20), Qt::LeftButton);  // on to the next word
         enter(shown, "APPLE");
     }
     QTest::keyClick(shown.answer(), Qt::Key_Return);
+    // The dialog says how the game ended as it opens, before its prompt: a notification shown
+    // just before it would be lost, or heard after the prompt.
     EXPECT_EQ(heardAfter([&] { enter(shown, "APPLE"); }),
-              "Right: APPLE, 1100 points. Game over: 4250 points in all, a place in the high "
-              "scores | dialog New high score: Right: APPLE, 1100 points. Game over: 4250 points "
-              "in all, a place in the high scores. Congratulations! You have earned a new high "
-              "score! Enter your name or initials below:");
+              "dialog New high score: Right: APPLE, 1100 points. Game over: 4250 points in all, "
+              "a place in the high scores");
+}
+
+// The name entered: the board kept its looks meanwhile, the keyboard goes back where the game
+// ended, and the place taken is said.
+TEST(BoardAccessibility, TheNameEnteredIsSaidWithItsPlaceAndTheKeyboardComesBack)
+{
+    ShownMainWindow shown;  // every word is APPLE in row 1
+    ASSERT_TRUE(shown.active);
+    const BoardWidgets& w = shown.w();
+    for (int word = 1; word <= 4; ++word) {
+        enter(shown, word == 1 ? "APPLE" : "WRONG");
+        QTest::mouseClick(shown.square(20), Qt::LeftButton);  // the next word
+    }
+    shown.answer()->setFocus();
+    QTest::keyClicks(shown.answer(), "WRONG");
+    const QImage squareBefore = w.squares[7]->grab().toImage();
+    QTest::keyClick(shown.answer(), Qt::Key_Return);
+    ASSERT_TRUE(shown.form->session().gameOver);
+    ASSERT_FALSE(shown.form->isEnabled());
+    EXPECT_EQ(w.squares[7]->grab().toImage(), squareBefore);
+    const QImage playAgainWhileAsked = w.playAgainButton->grab().toImage();
+    const QImage exitWhileAsked = w.exitButton->grab().toImage();
+    const QImage menuWhileAsked = shown.form->menuBar()->grab().toImage();
+
+    QWidget* dialog = QApplication::activeWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { dialog = QApplication::activeWindow();
+                                      return dialog && dialog != shown.form.get(); }));
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "Kim");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    ASSERT_TRUE(shown.form->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.form.get()));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shown.focused(), shown.answer());
+    EXPECT_EQ(shown.announced(), "Kim entered in place 1");
+    EXPECT_EQ(w.playAgainButton->grab().toImage(), playAgainWhileAsked);
+    EXPECT_EQ(w.exitButton->grab().toImage(), exitWhileAsked);
+    EXPECT_EQ(shown.form->menuBar()->grab().toImage(), menuWhileAsked);
 }
 
 TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
@@ -180,8 +224,7 @@ TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
     EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Description), "ANN, BOB SMITH");
     EXPECT_EQ(spoken(form.widgets().highScorePoints, QAccessible::Description), "2400, 975");
     EXPECT_EQ(spoken(form.widgets().answerBox, QAccessible::Description),
-              "Type the hidden word and press Enter. This game: no word judged yet. "
-              "High scores: ANN 2400, BOB SMITH 975.");
+              "Type the hidden word and press Enter. F2 reads the scores");
     form.close();
 }
 

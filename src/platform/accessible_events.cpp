@@ -1,0 +1,63 @@
+#include "platform/accessible_events.h"
+
+#include <QAccessible>
+#include <QPointer>
+
+namespace {
+
+QAccessible::UpdateHandler passedTo = nullptr;  // what received the events before the filter
+bool installed = false;
+QPointer<QObject> focusToldOf;                 // the last control a focus event was sent for
+int quietScopes = 0;
+
+void filter(QAccessibleEvent* event);
+
+void pass(QAccessibleEvent* event)
+{
+    QAccessible::installUpdateHandler(passedTo);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filter);
+}
+
+void filter(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::Focus:
+        focusToldOf = event->object();
+        break;
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        if (quietScopes > 0 || event->object() == nullptr || event->object() != focusToldOf)
+            return;
+        break;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        if (quietScopes > 0)
+            return;
+        break;
+    default:
+        break;
+    }
+    pass(event);
+}
+
+} // namespace
+
+void filterAccessibleEvents()
+{
+    if (installed)
+        return;
+    installed = true;
+    passedTo = QAccessible::installUpdateHandler(filter);
+}
+
+QuietTextChanges::QuietTextChanges()
+{
+    ++quietScopes;
+}
+
+QuietTextChanges::~QuietTextChanges()
+{
+    --quietScopes;
+}
