@@ -111,7 +111,7 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, std::filesystem::path settings
                 [this, owner = QPointer<QWidget>(mainWindow->window())](QWindow* focused) {
                     if (owner && focused == owner->windowHandle() && !owner->isEnabled()
                         && isVisible())
-                        activateWindow();
+                        comeForward();
                 });
     }
 }
@@ -168,6 +168,23 @@ void HighScoreDialog::confirm()
     emit finished();
     if (entered)
         saveSettings(book_, settingsFile_);
+}
+
+void HighScoreDialog::comeForward()
+{
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    nameBox_->setFocus();
+}
+
+void HighScoreDialog::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)
+        && isVisible())
+        QMetaObject::invokeMethod(this, &HighScoreDialog::comeForward, Qt::QueuedConnection);
 }
 
 void HighScoreDialog::closeEvent(QCloseEvent* event)

@@ -46,9 +46,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing a shown dialog counts as Enter in the name box; a hidden one enters nothing.
     void closeEvent(QCloseEvent* event) override;
+    // Some window managers offer to minimize the dialog whatever it asks, and take the main
+    // window with it: it comes straight back.
+    void changeEvent(QEvent* event) override;
 
 private:
     void confirm();
+    void comeForward();
 
     ScoreBook& book_;
     std::filesystem::path settingsFile_;

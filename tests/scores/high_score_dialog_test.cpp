@@ -110,6 +110,17 @@ TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
               "Congratulations! You have earned a new high score! Enter your name or initials below:");
 }
 
+// A window manager that minimizes the dialog whatever it asks takes the game with it: the
+// dialog comes straight back, with the keys in its name box.
+TEST_F(NameDialog, MinimizedItComesBackWithTheKeyboard)
+{
+    showDialog();
+    form->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !(form->windowState() & Qt::WindowMinimized); }));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_TRUE(nameBox->hasFocus());
+}
+
 TEST_F(NameDialog, SpacesBecomeUnderscoresAndFieldBreakersNeverReachTheName)
 {
     showDialog();
