@@ -25,6 +25,7 @@
 #include "help/about_panel.h"
 #include "help/help_window.h"
 #include "platform/accessible_events.h"
+#include "platform/accessible_line_edit.h"
 #include "platform/announcer.h"
 #include "platform/fixed_border.h"
 #include "platform/focus_frame_edit.h"
@@ -213,6 +214,7 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
     setObjectName("mainWindow");
     setWindowTitle("Lexipeek");
     filterAccessibleEvents();
+    readLineEditsWhole();
     createControls();
     createMenus();
     setTabOrder();

@@ -381,7 +381,7 @@ def check(game_program, display, work):
         key("Return")
         log.wait_for(lambda t: t.startswith(NAME_BOX), since, "the name box")
         heard = log.quiet(since)
-        if not any(re.search(r"\bAB selected\b", t) for t in heard):
+        if "AB" not in heard or heard[heard.index("AB") + 1:][:1] != ["selected."]:
             raise Failure("the name box did not read the previous name whole: %r" % heard)
         type_text("CD")
         since = log.mark()
@@ -454,6 +454,9 @@ def stop(*processes):
 
 
 def main():
+    if not os.path.exists("/usr/bin/orca"):
+        print("SKIPPED: orca is not installed")
+        return 0
     game_program = sys.argv[1]
     with open(os.environ["LEXIPEEK_DISPLAY_FILE"]) as f:
         display = f.read().strip()

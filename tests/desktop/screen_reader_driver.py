@@ -267,8 +267,12 @@ def main():
                                           % (word1, points1, word2, points1, points1)))
 
         # The About panel reads as a dialog, its labels as its message; Escape closes it.
+        # The menu's letter goes where the keyboard is when it arrives: not before the menu
+        # has opened.
         since = listener.mark()
         key("alt+h")
+        listener.wait_for(lambda h: h[0] == "focus" and h[1] == "How to Play", since,
+                          "the Help menu open")
         key("a")
         _, about = listener.wait_for(lambda h: h[0] == "window" and h[1] == "dialog", since,
                                      "the About panel")

@@ -207,6 +207,36 @@ TEST(BoardAccessibility, TheNameEnteredIsSaidWithItsPlaceAndTheKeyboardComesBack
     EXPECT_EQ(shown.form->menuBar()->grab().toImage(), menuWhileAsked);
 }
 
+// A text box reads as one run of text, so that a screen reader reading it run by run loses
+// no character of it.
+TEST(BoardAccessibility, TextBoxesReadTheirWholeTextAsOneRun)
+{
+    ShownMainWindow shown;
+    ASSERT_TRUE(shown.active);
+    shown.answer()->setFocus();
+    QTest::keyClicks(shown.answer(), "apple");
+    shown.answer()->setSelection(1, 3);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shown.answer());
+    ASSERT_NE(face, nullptr);
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (int offset : {0, 2, 4}) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 5) << offset;
+    }
+    EXPECT_EQ(text->text(0, text->characterCount()), "APPLE");
+    int start = -1, end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 4);
+    EXPECT_EQ(face->role(), QAccessible::EditableText);
+    EXPECT_TRUE(face->state().editable);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(shown.square(0))->state().readOnly);
+}
+
 TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
 {
     QTemporaryDir dir;
