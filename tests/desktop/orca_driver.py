@@ -143,8 +143,10 @@ class Player:
         self.log = log
         self.square = 12
         self.timings = {}
+        self.late = {}  # for each kind of move, what Orca said before its sentence
 
-    def act(self, kind, *keys, wanted=lambda t: t.startswith("notification "), after=None):
+    def act(self, kind, *keys, wanted=lambda t: t.startswith("notification "), after=None,
+            strict=True):
         """Presses the keys; returns the first thing Orca said for them (key echo aside), which
         must be a notification, and times it from the key as Orca received it.  Where the keys
         move the keyboard, the name of the control it reaches (after) may come first: the
@@ -156,7 +158,9 @@ class Player:
         index = self.log.wait_for(wanted, since, "the outcome of " + " ".join(keys))
         first = self.log.said[since][1]
         if index != since and not (after and index == since + 1 and first.startswith(after)):
-            raise Failure("Orca said %r before the outcome of %s: %r" % (
+            self.late.setdefault(kind, []).append(first)
+            if strict:
+                raise Failure("Orca said %r before the outcome of %s: %r" % (
                 first, " ".join(keys), self.log.said[index][1]))
         pressed = self.log.keys[keys_before] if len(self.log.keys) > keys_before else None
         if pressed is not None:
@@ -404,7 +408,8 @@ def check(game_program, display, work):
 
 
 def measure(game_program, display, work, games=2):
-    """Games of wrong guesses with three peeks a word: the key-to-speech time of each move."""
+    """Games of wrong guesses with three peeks a word: the key-to-speech time of each move,
+    and how often something else was said first."""
     log_path = os.path.join(work, "orca.log")
     orca, game, log = start(game_program, display, work, log_path)
     player = Player(log)
@@ -414,27 +419,31 @@ def measure(game_program, display, work, games=2):
         for number in range(games):
             for word in range(1, 6):
                 for step in (1, 6, 5):
-                    player.peek((player.square + step) % 25)
-                to_answer_box(log)
+                    player.go_to((player.square + step) % 25)
+                    player.act("peek", "Return", strict=False)
+                key("shift+Tab")
+                log.quiet(log.mark(), 0.5)
                 type_text("ZZZZZ")
                 log.quiet(log.mark(), 0.3)
-                player.act("verdict", "Return", wanted=lambda t: "Wrong" in t)
+                player.act("verdict", "Return", wanted=lambda t: "Wrong" in t, strict=False)
                 if word < 5:
                     key(*["BackSpace"] * 9)
                     type_text("ABCDE")
                     log.quiet(log.mark(), 0.3)
-                    player.act("next word", "Return", wanted=lambda t: "Word " in t)
+                    player.act("next word", "Return", wanted=lambda t: "Word " in t,
+                               strict=False)
                     key("shift+Tab")
                     log.quiet(log.mark(), 0.5)
                     player.square = 12
             player.act("new game", "Return", wanted=lambda t: "New game" in t,
-                       after="Row 1, column 1")
+                       after="Row 1, column 1", strict=False)
             log.quiet(log.mark(), 0.8)
             player.square = 0
         for kind, times in sorted(player.timings.items()):
-            print("%-10s median %4.0f ms over %d (from %.0f to %.0f ms)" % (
-                kind, 1000 * statistics.median(times), len(times), 1000 * min(times),
-                1000 * max(times)))
+            print("%-10s median %4.0f ms over %d (from %.0f to %.0f ms); said after something "
+                  "else %d times" % (kind, 1000 * statistics.median(times), len(times),
+                                     1000 * min(times), 1000 * max(times),
+                                     len(player.late.get(kind, []))))
         return 0
     except Failure as failure:
         print("FAILED: %s" % failure)
