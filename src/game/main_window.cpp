@@ -24,6 +24,7 @@
 #include "game/peeks.h"
 #include "help/about_panel.h"
 #include "help/help_window.h"
+#include "platform/accessible_check_item.h"
 #include "platform/accessible_events.h"
 #include "platform/accessible_line_edit.h"
 #include "platform/announcer.h"
@@ -215,6 +216,7 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
     setWindowTitle("Lexipeek");
     filterAccessibleEvents();
     readLineEditsWhole();
+    readCheckItemsWithTheirState();
     createControls();
     createMenus();
     setTabOrder();

@@ -40,7 +40,11 @@ from orca import debug
 debug.debugLevel = debug.LEVEL_INFO
 debug.debugFile = open(log, "w", buffering=1)
 sys.argv = ["orca", "--user-prefs", prefs]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+# This Orca is the test's own, on its own session bus: it neither takes the process name that
+# Orca looks for nor refuses to start beside another user's or test's Orca.
+launcher = runpy.run_path("/usr/bin/orca", run_name="lexipeek_orca")
+launcher["main"].__globals__.update(setProcessName=lambda name: False, otherOrcas=lambda: [])
+sys.exit(launcher["main"]())
 """
 
 
@@ -153,6 +157,7 @@ class Player:
         sentence then follows it and is not cut short by it."""
         since = self.log.mark()
         keys_before = len(self.log.keys)
+        sent = time.time()
         key(*keys)
         index = self.log.wait_for(lambda t: True, since, "anything after " + " ".join(keys))
         index = self.log.wait_for(wanted, since, "the outcome of " + " ".join(keys))
@@ -162,9 +167,9 @@ class Player:
             if strict:
                 raise Failure("Orca said %r before the outcome of %s: %r" % (
                 first, " ".join(keys), self.log.said[index][1]))
-        pressed = self.log.keys[keys_before] if len(self.log.keys) > keys_before else None
-        if pressed is not None:
-            self.timings.setdefault(kind, []).append(self.log.said[index][0] - pressed)
+        # From the key as Orca was told of it; where its log has no such line, from the key sent.
+        pressed = self.log.keys[keys_before] if len(self.log.keys) > keys_before else sent
+        self.timings.setdefault(kind, []).append(self.log.said[index][0] - pressed)
         return self.log.said[index][1]
 
     def go_to(self, target):

@@ -237,6 +237,27 @@ TEST(BoardAccessibility, TextBoxesReadTheirWholeTextAsOneRun)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(shown.square(0))->state().readOnly);
 }
 
+// An option without its check mark says so: a screen reader says only "checked" of the other.
+TEST(BoardAccessibility, OptionsSayWhetherTheyAreChecked)
+{
+    ShownMainWindow shown;
+    ASSERT_TRUE(shown.active);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(shown.w().optionsMenu);
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(menu->indexOfChild(item), i);
+        if (item->role() == QAccessible::MenuItem)
+            items << item->text(QAccessible::Name)
+                         + (item->state().checked ? QStringLiteral(" (checked)") : QString());
+    }
+    EXPECT_EQ(items.join(QStringLiteral(" | ")).toStdString(),
+              "Easy Words (checked) | All Words, not checked | Easy Play (checked) | "
+              "Medium Play, not checked | Hard Play, not checked");
+}
+
 TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
 {
     QTemporaryDir dir;
