@@ -1,6 +1,7 @@
 #include "platform/accessible_events.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -11,6 +12,13 @@ QPointer<QObject> focusToldOf;                 // the last control a focus event
 int quietScopes = 0;
 
 void filter(QAccessibleEvent* event);
+
+// A locked text box: its caret and selection are no news to the ear.
+bool isLocked(QObject* object)
+{
+    const auto* box = qobject_cast<QLineEdit*>(object);
+    return box != nullptr && box->isReadOnly();
+}
 
 void pass(QAccessibleEvent* event)
 {
@@ -27,7 +35,8 @@ void filter(QAccessibleEvent* event)
         break;
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
-        if (quietScopes > 0 || event->object() == nullptr || event->object() != focusToldOf)
+        if (quietScopes > 0 || event->object() == nullptr || event->object() != focusToldOf
+            || isLocked(event->object()))
             return;
         break;
     case QAccessible::TextInserted:

@@ -7,7 +7,7 @@
 // read out as if typed, over what the program is saying about it.  So, from the moment the
 // filter is installed:
 //  - a caret or selection change of a control that the screen reader has not been told has
-//    the focus goes no further;
+//    the focus, or of a locked text box, goes no further;
 //  - while a QuietTextChanges lives, no change of a text, its caret or its selection goes
 //    further.  Names, descriptions and states always pass: screen readers keep them.
 #pragma once

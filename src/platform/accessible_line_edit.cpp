@@ -51,16 +51,18 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // The text
+    // The text.  A locked box's selection is no news to the ear: a square tabbed into would
+    // be read as its letter "selected".
+    bool selects() const { return box()->hasSelectedText() && !box()->isReadOnly(); }
     void selection(int index, int* start, int* end) const override
     {
         *start = *end = 0;
-        if (index == 0 && box()->hasSelectedText()) {
+        if (index == 0 && selects()) {
             *start = box()->selectionStart();
             *end = box()->selectionEnd();
         }
     }
-    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return selects() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override
     {
