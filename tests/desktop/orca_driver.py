@@ -136,8 +136,8 @@ def type_text(text):
 
 
 def expect_line(heard, wanted):
-    if not any((w.fullmatch(h) if isinstance(w, re.Pattern) else h == w)
-               for h in heard for w in [wanted]):
+    if not any((wanted.fullmatch(h) if isinstance(wanted, re.Pattern) else h == wanted)
+               for h in heard):
         raise Failure("Orca did not say %r; it said:\n  %s" % (
             wanted.pattern if isinstance(wanted, re.Pattern) else wanted, "\n  ".join(heard)))
 
@@ -260,15 +260,13 @@ def to_answer_box(log):
     log.quiet(since, 0.3)
 
 
-def wrong_word(player, number, last=False):
+def wrong_word(player):
     """Types a wrong guess into the answer box; Orca says the verdict first."""
     type_text("ZZZZZ")
     player.log.quiet(player.log.mark(), 0.3)
     said = player.act("verdict", "Return")
-    if not last:
-        expect_line([said], re.compile(r"notification Wrong: the word was [A-Z]{5}\. "
-                                       + re.escape(NEXT_WORD_AFTER_WRONG) + r"\."))
-    return said
+    expect_line([said], re.compile(r"notification Wrong: the word was [A-Z]{5}\. "
+                                   + re.escape(NEXT_WORD_AFTER_WRONG) + r"\."))
 
 
 def next_word(player, number):
@@ -336,11 +334,11 @@ def check(game_program, display, work):
         # Words 2 to 5 wrong; the way on after a wrong guess works as said.  Shift+Tab leads
         # from a square to the answer box while the free look is not offered.
         to_answer_box(log)
-        wrong_word(player, 2)
+        wrong_word(player)
         next_word(player, 3)
-        wrong_word(player, 3)
+        wrong_word(player)
         next_word(player, 4)
-        wrong_word(player, 4)
+        wrong_word(player)
         next_word(player, 5)
 
         # The end: the verdict and the total first, the prompt once.
@@ -382,7 +380,7 @@ def check(game_program, display, work):
         log.wait_for(lambda t: t.startswith("notification Word 2"), since, "word 2")
         to_answer_box(log)
         for number in (2, 3, 4):
-            wrong_word(player, number)
+            wrong_word(player)
             next_word(player, number + 1)
         type_text("ZZZZZ")
         log.quiet(log.mark(), 0.3)
