@@ -20,9 +20,15 @@ bool isLocked(QObject* object)
     return box != nullptr && box->isReadOnly();
 }
 
+// On to what received the events before: a handler put in place earlier, or Qt's own way to
+// the screen reader's bridge.
 void pass(QAccessibleEvent* event)
 {
-    QAccessible::installUpdateHandler(passedTo);
+    if (passedTo != nullptr) {
+        passedTo(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(filter);
 }
