@@ -8,7 +8,8 @@ namespace {
 
 const char* const kNextWordAfterRight = "Press Enter for the next word";
 const char* const kNextWordAfterWrong =
-    "Click a square, or type a five-letter word and press Enter, for the next word";
+    "For the next word, press Ctrl+A, type any five letters and press Enter, "
+    "or press Enter on a square";
 
 std::string join(const std::vector<std::string>& parts)
 {
@@ -76,9 +77,10 @@ std::string verdictOf(const GameSession& after, const ScoreBook& book)
         parts.push_back("Right: " + word.word + ", " + std::to_string(word.points) + " points");
     else
         parts.push_back("Wrong: the word was " + word.word);
+    // The hint line of the fifth right word says what the bonus sign shows: one sentence.
     if (bonusEarned(after) && after.judged.size() == kWordsPerGame)
-        parts.push_back("Bonus word earned");
-    if (after.hint != Hint::None)
+        parts.push_back("5 right in a row: bonus word earned");
+    else if (after.hint != Hint::None)
         parts.push_back(hintText(after.hint));
     if (after.gameOver) {
         const std::int16_t total = gameTotal(after);
@@ -155,6 +157,51 @@ std::string announcementOf(const GameSession& before, const GameSession& after,
             parts.push_back(after.judged.back().right ? kNextWordAfterRight : kNextWordAfterWrong);
     }
     return join(parts);
+}
+
+bool wordLaidOut(const GameSession& before, const GameSession& after)
+{
+    return (before.gameOver && !after.gameOver) || (before.wordJudged && !after.wordJudged)
+           || (before.answer.empty() && !after.answer.empty());
+}
+
+std::string playLevelName(int playLevel)
+{
+    switch (playLevel) {
+    case 1: return "Easy Play";
+    case 2: return "Medium Play";
+    case 3: return "Hard Play";
+    default: return {};
+    }
+}
+
+std::string wordSetName(int wordSet)
+{
+    return wordSet == 2 ? "All Words" : "Easy Words";
+}
+
+std::string startAnnouncement(const GameSession& session, const ScoreBook& book)
+{
+    return join({playLevelName(book.playLevel), newWord(session, book),
+                 "The arrows move on the board, Enter or 5 peeks, Tab leads to the answer box, "
+                 "F2 reads the scores"});
+}
+
+std::string answerBoxAdvice(const GameSession& session)
+{
+    std::string advice;
+    if (session.gameOver)
+        advice = "Game over: press Enter to play again";
+    else if (session.wordJudged)
+        advice = session.judged.back().right ? kNextWordAfterRight : kNextWordAfterWrong;
+    else
+        advice = "Type the hidden word and press Enter";
+    return advice + ". F2 reads the scores";
+}
+
+std::string squareLetterAdvice(const std::string& keys)
+{
+    return "Letters go in the answer box: " + keys;
 }
 
 std::string refusedPeekAnnouncement(const GameSession& session)

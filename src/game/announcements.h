@@ -14,6 +14,24 @@
 std::string announcementOf(const GameSession& before, const GameSession& after,
                            const ScoreBook& book);
 
+// Whether the action laid out a new word: the next one, the first of a new game, or the first
+// of all.
+bool wordLaidOut(const GameSession& before, const GameSession& after);
+
+// "Easy Play", "Medium Play", "Hard Play"; empty for a level the game does not know.
+std::string playLevelName(int playLevel);
+// "Easy Words", "All Words".
+std::string wordSetName(int wordSet);
+
+// What is said once the window has opened: the level, the first word and the keys.
+std::string startAnnouncement(const GameSession& session, const ScoreBook& book);
+
+// What the answer box is for as the game stands, and the key that reads the scores.
+std::string answerBoxAdvice(const GameSession& session);
+
+// What a letter typed on a square says, keys being the keys that reach the answer box.
+std::string squareLetterAdvice(const std::string& keys);
+
 // What a peek refused for want of peeks says.
 std::string refusedPeekAnnouncement(const GameSession& session);
 

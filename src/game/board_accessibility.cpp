@@ -34,18 +34,19 @@ QString spokenLines(const std::string& text)
 
 } // namespace
 
-void describeBoard(const BoardWidgets& w, const GameSession& session, const ScoreBook& book,
+void describeBoard(const BoardWidgets& w, const GameSession& session,
                    const BoardView& view)
 {
     // A tried square without a letter stays as blank as an untried one, to the ear as to the eye.
+    // A letter ends in a pause: "A" followed by the role a screen reader adds ("A read only
+    // text") is read as the article.  How to peek is said once, when the window opens.
     for (int i = 0; i < kSquareCount; ++i) {
         const QString letter = QString::fromStdString(view.squares[i]);
         describe(w.squares[i],
                  QStringLiteral("Row %1, column %2: %3")
                      .arg(i / kGridSize + 1)
                      .arg(i % kGridSize + 1)
-                     .arg(letter.isEmpty() ? QStringLiteral("blank") : letter),
-                 QStringLiteral("Click, or press Enter or 5, to peek at this square"));
+                     .arg(letter.isEmpty() ? QStringLiteral("blank") : letter + QLatin1Char(',')));
     }
     for (int i = 0; i < kMostTries; ++i)
         describe(w.tryMarks[i], QStringLiteral("Peek %1: %2")
@@ -60,11 +61,9 @@ void describeBoard(const BoardWidgets& w, const GameSession& session, const Scor
                                             : QStringLiteral("Bonus word"))
                      .arg(i < judged ? QStringLiteral("judged") : QStringLiteral("to come")));
 
-    // The scores stand in no control that takes the keyboard: the answer box, always in the
-    // Tab chain, reads them after what it is for.
-    describe(w.answerBox, QStringLiteral("Answer"),
-             QStringLiteral("Type the hidden word and press Enter. ")
-                 + QString::fromStdString(scoreSummary(session, book)));
+    // What the answer box is for as the game stands; F2 reads the score columns, which the
+    // keyboard does not reach.
+    describe(w.answerBox, QStringLiteral("Answer"), QString::fromStdString(answerBoxAdvice(session)));
     describe(w.gameWords, QStringLiteral("Words of this game"), spokenLines(view.gameWords));
     describe(w.gamePoints, QStringLiteral("Points of this game"), spokenLines(view.gamePoints));
     describe(w.highScoreNames, QStringLiteral("High-score names"), spokenLines(view.highScoreNames));

@@ -9,5 +9,5 @@
 // the board shows: a square its row, column and letter, a try mark whether it is spent, a
 // score column its lines.  Run after every change of the board so that a screen reader
 // follows the game; nothing drawn on the screen changes.
-void describeBoard(const BoardWidgets& widgets, const GameSession& session, const ScoreBook& book,
+void describeBoard(const BoardWidgets& widgets, const GameSession& session,
                    const BoardView& view);

@@ -25,6 +25,9 @@
 #include "game/peeks.h"
 #include "help/about_panel.h"
 #include "help/help_window.h"
+#include "platform/accessible_check_item.h"
+#include "platform/accessible_events.h"
+#include "platform/accessible_line_edit.h"
 #include "platform/announcer.h"
 #include "platform/fixed_border.h"
 #include "platform/focus_frame_edit.h"
@@ -76,6 +79,38 @@ std::optional<Direction> keypadDirection(char16_t character)
     }
 }
 
+// Alt+O, the Options menu's key.
+bool isOptionsKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_O && (event.modifiers() & Qt::AltModifier);
+}
+
+// A square is locked: these keys would only move its caret, which a screen reader reads out
+// as if the square held the letter beside it.
+bool movesCaret(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+bool isLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Sets every colour of every state as the widget shows it now, so that a change of the
+// window's palette leaves it as it is.
+void holdPalette(QWidget* widget)
+{
+    QPalette held = widget->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            held.setBrush(g, r, held.brush(g, r));
+        }
+    widget->setPalette(held);
+}
+
 std::optional<Direction> arrowDirection(int key)
 {
     switch (key) {
@@ -113,6 +148,7 @@ QLabel* makeColumn(QWidget* parent, const QString& name, Qt::Alignment alignment
     column->setObjectName(name);
     column->setTextFormat(Qt::PlainText);
     column->setAlignment(alignment | Qt::AlignTop);
+    column->setFocusPolicy(Qt::ClickFocus);  // a locked box: a click takes the keyboard there
     column->setAutoFillBackground(true);
     setBackground(column, colours::Navy);
     setForeground(column, colours::ScoreText);
@@ -179,6 +215,9 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
 {
     setObjectName("mainWindow");
     setWindowTitle("Lexipeek");
+    filterAccessibleEvents();
+    readLineEditsWhole();
+    readCheckItemsWithTheirState();
     createControls();
     createMenus();
     setTabOrder();
@@ -257,6 +296,8 @@ void MainWindow::createControls()
     w_.gameWords = makeColumn(client, "gameWords", Qt::AlignLeft);
     w_.highScoreNames = makeColumn(client, "highScoreNames", Qt::AlignLeft);
     w_.highScorePoints = makeColumn(client, "highScorePoints", Qt::AlignRight);
+    for (QLabel* column : {w_.gameWords, w_.gamePoints, w_.highScoreNames, w_.highScorePoints})
+        column->installEventFilter(this);
 
     w_.bonusSign = makeLockedBox(client, new QLineEdit("BONUS WORD!"), "bonusSign");
     w_.bonusSign->setFrame(false);
@@ -321,6 +362,10 @@ void MainWindow::createMenus()
             &MainWindow::showHowToPlay);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated,
             this, &QWidget::close);
+    // The score columns, read out: the keyboard does not reach them.
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [this] {
+        announcer_->announce(QString::fromStdString(scoreSummary(session_, book_)));
+    });
 }
 
 // Tab goes round the grid, the answer box and the free-look button; the other controls
@@ -379,6 +424,7 @@ void MainWindow::start()
         GameContext game{session_, book_, random_, *this};
         layOutWord(game);
         showBoard();
+        announceWhenActive(QString::fromStdString(startAnnouncement(session_, book_)));
     } catch (const std::exception& failure) {
         QMessageBox::critical(this, "Lexipeek", QString::fromLocal8Bit(failure.what()));
     }
@@ -388,6 +434,8 @@ void MainWindow::start()
 
 void MainWindow::showBoard()
 {
+    // What changed is said in words; the texts set here are not read out as if typed.
+    const QuietTextChanges quiet;
     view_ = viewOf(session_, book_);
     for (int i = 0; i < kSquareCount; ++i)
         showText(w_.squares[i], view_.squares[i]);
@@ -415,13 +463,14 @@ void MainWindow::showBoard()
     w_.easyPlayItem->setChecked(view_.easyPlayChecked);
     w_.mediumPlayItem->setChecked(view_.mediumPlayChecked);
     w_.hardPlayItem->setChecked(view_.hardPlayChecked);
-    describeBoard(w_, session_, book_, view_);
+    describeBoard(w_, session_, view_);
 }
 
 // ---------------------------------------------------------------- keys and mouse
 
-// A rule run on the game, the board drawn anew and what changed said to a screen reader,
-// before the name dialog of a game that earned a place opens.
+// A rule run on the game, what changed said to a screen reader and the board drawn anew.
+// The sentence goes first, so that it is the first thing the screen reader has to handle.
+// A game that earned a place opens the name dialog, which says how the game ended itself.
 template <typename Action>
 void MainWindow::act(Action action)
 {
@@ -430,12 +479,49 @@ void MainWindow::act(Action action)
     nameWanted_ = false;
     GameContext game{session_, book_, random_, *this};
     action(game);
-    showBoard();
+    if (wordLaidOut(before, session_))
+        letterAdviceGiven_ = false;
     const QString said = QString::fromStdString(
         peekRefused_ ? refusedPeekAnnouncement(session_) : announcementOf(before, session_, book_));
-    announcer_->announce(said);
+    if (!nameWanted_)
+        announcer_->announce(said);
+    showBoard();
     if (nameWanted_)
         askForName(said);
+}
+
+// A sentence said once the window is active: one shown while another window is being
+// activated, or before this one is, is lost.
+void MainWindow::announceWhenActive(const QString& text)
+{
+    if (isActiveWindow()) {
+        announcer_->announce(text);
+        return;
+    }
+    waitingAnnouncement_ = text;
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // While the word is under way the Options menu is locked: its key is kept from the menu
+    // bar, which would take the keyboard and the next Enter, and says why nothing opens.
+    if (event->type() == QEvent::ShortcutOverride && !view_.optionsEnabled
+        && isOptionsKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    const bool handled = QMainWindow::event(event);
+    // Said after the control that takes the keyboard with the window has been named, so that
+    // its name does not cut the sentence short.
+    if (event->type() == QEvent::WindowActivate && !waitingAnnouncement_.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                announcer_->announce(waitingAnnouncement_);
+                waitingAnnouncement_.clear();
+            },
+            Qt::QueuedConnection);
+    return handled;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -451,9 +537,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                                                                         : kFreeLookCaption);
         return false;
     case QEvent::MouseMove:
-        // The pointer over the answer box takes the keyboard there, so a guess can be typed.
-        if (watched == w_.answerBox)
-            w_.answerBox->setFocus();
+        // The pointer over the answer box takes the keyboard there, so a guess can be typed,
+        // from whichever window had it.
+        if (watched == w_.answerBox) {
+            if (!isActiveWindow())
+                activateWindow();
+            w_.answerBox->setFocus(Qt::MouseFocusReason);
+        }
         return false;
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
@@ -478,6 +568,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 // in the answer box.  Returns whether the key was used up.
 bool MainWindow::keyPressed(QWidget* target, const QKeyEvent& event)
 {
+    if (isOptionsKey(event) && !view_.optionsEnabled) {
+        announcer_->announce(QStringLiteral("Options can be changed once the word is judged"));
+        return true;
+    }
     if (isEnter(event)) {
         if (auto* button = qobject_cast<QPushButton*>(target);
             button && button->isVisible() && button->isEnabled()) {
@@ -502,7 +596,7 @@ bool MainWindow::squareKeyPressed(int square, const QKeyEvent& event)
 {
     const std::optional<char16_t> typed = typedCharacter(event);
     if (!typed)
-        return false;
+        return movesCaret(event.key());
     if (*typed == u'\r' || *typed == u'5') {
         act([square](GameContext& game) { peek(game, square); });
         return true;
@@ -511,6 +605,15 @@ bool MainWindow::squareKeyPressed(int square, const QKeyEvent& event)
         moveFrom(square, *direction);
         return true;
     }
+    if (isLetter(*typed) && !session_.gameOver && !letterAdviceGiven_) {
+        // A player who takes the square for the answer box would spend a peek on the next
+        // Enter: once a word, the way there.
+        letterAdviceGiven_ = true;
+        const char* keys = square == kSquareCount / 2 ? "press Tab"
+                           : view_.freeLookEnabled    ? "press Shift+Tab twice"
+                                                      : "press Shift+Tab";
+        announcer_->announce(QString::fromStdString(squareLetterAdvice(keys)));
+    }
     return false;
 }
 
@@ -518,6 +621,11 @@ bool MainWindow::squareKeyPressed(int square, const QKeyEvent& event)
 // here, and whatever is typed clears the hint.  Keys that type nothing edit the box as usual.
 bool MainWindow::answerKeyPressed(const QKeyEvent& event)
 {
+    if (event.matches(QKeySequence::SelectAll)) {
+        typeCharacter(session_, 1);  // the hint goes, as with any key typed here
+        showBoard();
+        return false;  // the box selects its text
+    }
     const std::optional<char16_t> typed = typedCharacter(event);
     if (!typed)
         return false;
@@ -571,6 +679,9 @@ void MainWindow::chooseOption(std::int16_t ScoreBook::*option, int value)
     book_.*option = static_cast<std::int16_t>(value);
     saveChanges(option);
     showBoard();
+    const std::string name =
+        option == &ScoreBook::playLevel ? playLevelName(value) : wordSetName(value);
+    announcer_->announce(QString::fromStdString(name + " chosen"));
 }
 
 void MainWindow::saveChanges(std::int16_t ScoreBook::*chosen)
@@ -605,12 +716,43 @@ void MainWindow::askForName(const QString& howTheGameEnded)
         connect(highScoreDialog_, &HighScoreDialog::finished, this, [this] {
             saveChanges();
             showBoard();
-            setEnabled(true);
+            takeInput(true);
             raise();
             activateWindow();
+            // The keyboard goes back where the game ended.
+            if (focusBeforeName_ && focusBeforeName_->isVisible() && focusBeforeName_->isEnabled())
+                focusBeforeName_->setFocus(Qt::OtherFocusReason);
+            if (const int place = highScoreDialog_->enteredPlace(); place >= 0)
+                announceWhenActive(QStringLiteral("%1 entered in place %2")
+                                       .arg(highScoreDialog_->enteredName())
+                                       .arg(place + 1));
         });
     }
+    focusBeforeName_ = QApplication::focusWidget();
     highScoreDialog_->ask(gameTotal(session_), howTheGameEnded);
+    takeInput(false);
+}
+
+// While the name dialog is shown the board takes no input but keeps its looks: Qt draws a
+// disabled window greyed, so its colours for the disabled state are those of the enabled
+// one meanwhile, and the controls that are disabled on their own keep the looks they have.
+void MainWindow::takeInput(bool enabled)
+{
+    if (enabled) {
+        setEnabled(true);
+        setPalette(paletteWithInput_);
+        return;
+    }
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->testAttribute(Qt::WA_ForceDisabled) || !control->isEnabled())
+            holdPalette(control);
+    paletteWithInput_ = palette();
+    QPalette looks = paletteWithInput_;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        looks.setBrush(QPalette::Disabled, r, looks.brush(QPalette::Active, r));
+    }
+    setPalette(looks);
     setEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QPointer>
 
 #include <filesystem>
@@ -48,6 +49,7 @@ signals:
     void shutDown();   // the window closed and took the other windows with it
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +74,7 @@ private:
     void moveFrom(int square, Direction direction);
     bool squareMouseEvent(int square, QEvent* event);
     template <typename Action> void act(Action action);
+    void announceWhenActive(const QString& text);
     void chooseOption(std::int16_t ScoreBook::*option, int value);
 
     // Saving: the changes go into the settings file on top of what another copy of the game
@@ -84,6 +87,7 @@ private:
     void askForName(const QString& howTheGameEnded);
     void showHowToPlay();
     void showAbout();
+    void takeInput(bool enabled);
 
     // What the rules ask of the window
     void beep() override;
@@ -111,4 +115,8 @@ private:
     QPointer<HelpWindow> helpWindow_;       // the help window, while it exists
     QPointer<AboutPanel> aboutPanel_;       // the About panel, while it exists
     bool ignoreNextRelease_ = false;  // the release that ends a double click is no new click
+    bool letterAdviceGiven_ = false;  // a letter typed on a square said where letters go, this word
+    QString waitingAnnouncement_;     // said when the window is next activated
+    QPointer<QWidget> focusBeforeName_;  // the keyboard's place when the name dialog opened
+    QPalette paletteWithInput_;          // the window's colours while it takes input
 };

@@ -78,9 +78,8 @@ AboutPanel* AboutPanel::showAbout(QPointer<AboutPanel>& window)
     window->detailsLabel_->setText(
         QString::fromStdString(aboutDetailsText(LEXIPEEK_VERSION, licenceFile())));
     window->titleLabel_->setText(QString::fromStdString(aboutTitleText()));
-    // A screen reader reads the panel's whole message as it opens.
-    window->setAccessibleDescription(
-        (window->titleLabel_->text() + QLatin1Char('\n') + window->detailsLabel_->text()).simplified());
+    // A screen reader reads the panel's labels as it opens: the panel's own description would
+    // say them twice.
     window->show();
     window->raise();
     window->activateWindow();

@@ -90,6 +90,9 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, QWidget* mainWindow)
     nameBox_->setGeometry(twipsToPixels(Geometry{240, 840, 2775, 495}));
     nameBox_->installEventFilter(this);
     setFocusProxy(nameBox_);
+    // The message is read once, as what the name box asks for, without the spacing.
+    message_->setBuddy(nameBox_);
+    message_->setAccessibleName(QString::fromLatin1(kMessage).simplified());
 
     const QRect client = twipsToPixels(Geometry{6180, 5190, 3285, 1485});
     setGeometry(client);
@@ -106,7 +109,7 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, QWidget* mainWindow)
                 [this, owner = QPointer<QWidget>(mainWindow->window())](QWindow* focused) {
                     if (owner && focused == owner->windowHandle() && !owner->isEnabled()
                         && isVisible())
-                        activateWindow();
+                        comeForward();
                 });
     }
 }
@@ -114,9 +117,10 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, QWidget* mainWindow)
 void HighScoreDialog::ask(std::int16_t total, const QString& spokenLeadIn)
 {
     total_ = total;
-    // The message as a screen reader reads it, the spacing left out.
-    const QString message = QString::fromLatin1(kMessage).simplified();
-    setAccessibleDescription(spokenLeadIn.isEmpty() ? message : spokenLeadIn + ". " + message);
+    // The name last entered is selected: typing replaces it, Enter keeps it, and a screen
+    // reader reads it whole.
+    nameBox_->selectAll();
+    setAccessibleDescription(spokenLeadIn);
     show();
     activateWindow();
     setFocus();
@@ -146,12 +150,37 @@ bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
 
 void HighScoreDialog::confirm()
 {
-    enterHighScore(book_, total_, nameBox_->text().toStdString());
+    const ScoreBook before = book_;
+    const bool entered = enterHighScore(book_, total_, nameBox_->text().toStdString());
+    enteredPlace_ = -1;
+    enteredName_ = nameBox_->text();
+    for (int i = 0; entered && i < static_cast<int>(book_.highScores.size()); ++i)
+        if (!(book_.highScores[i] == before.highScores[i])) {
+            enteredPlace_ = i;
+            break;
+        }
     // The box keeps the name for the next game but not the undo steps that typed it, which
     // would otherwise pile up over a long run.
     nameBox_->setText(nameBox_->text());
     hide();
     emit finished();
+}
+
+void HighScoreDialog::comeForward()
+{
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    nameBox_->setFocus();
+}
+
+void HighScoreDialog::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)
+        && isVisible())
+        QMetaObject::invokeMethod(this, &HighScoreDialog::comeForward, Qt::QueuedConnection);
 }
 
 void HighScoreDialog::closeEvent(QCloseEvent* event)

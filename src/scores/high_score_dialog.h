@@ -1,6 +1,7 @@
 // The name dialog of the high-score table: "Form2", its message and one name box.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -28,6 +29,10 @@ public:
     void ask(std::int16_t total, const QString& spokenLeadIn = {});
 
     QLineEdit* nameBox() const { return nameBox_; }
+    // The place (0 for the best) and the name that the last confirmation entered; -1 when it
+    // entered nothing.
+    int enteredPlace() const { return enteredPlace_; }
+    QString enteredName() const { return enteredName_; }
     QLabel* message() const { return message_; }
 
 signals:
@@ -39,12 +44,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing a shown dialog counts as Enter in the name box; a hidden one enters nothing.
     void closeEvent(QCloseEvent* event) override;
+    // Some window managers offer to minimize the dialog whatever it asks, and take the main
+    // window with it: it comes straight back.
+    void changeEvent(QEvent* event) override;
 
 private:
     void confirm();
+    void comeForward();
 
     ScoreBook& book_;
     std::int16_t total_ = 0;
+    int enteredPlace_ = -1;
+    QString enteredName_;
     QLabel* message_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
 };

@@ -15,10 +15,11 @@ import pyatspi
 from gi.repository import GLib
 
 WAIT_SECONDS = 15
-SQUARE = re.compile(r"^Row (\d), column (\d): (blank|[A-Z])$")
-NEXT_WORD = ("Click a square, or type a five-letter word and press Enter, for the next word")
-NAME_MESSAGE = ("Congratulations! You have earned a new high score! "
-                "Enter your name or initials below:")
+SQUARE = re.compile(r"^Row (\d), column (\d): (blank|[A-Z],)$")
+NEXT_WORD = re.escape("For the next word, press Ctrl+A, type any five letters and press Enter, "
+                      "or press Enter on a square")
+START = ("Easy Play. Word 1: 10 peeks left. The arrows move on the board, Enter or 5 peeks, "
+         "Tab leads to the answer box, F2 reads the scores")
 
 
 class Failure(Exception):
@@ -196,6 +197,8 @@ def main():
         # The window opens with the keyboard on the middle square.
         listener.wait_for(lambda h: h[0] == "focus" and h[1].startswith("Row 3, column 3: "), 0,
                           "the middle square focused at start")
+        # Once the window is active: the level, the first word and the keys.
+        listener.wait_for(lambda h: h == ("said", START), 0, "the start-up sentence")
         game = Game(listener, 12)
 
         # Word 1, found by peeks and judged right by the last of them.
@@ -219,61 +222,62 @@ def main():
         expect(game.act("Return"), "No peeks left, the free look is offered")
 
         # A wrong guess tells the word and how to go on; Enter on its stars shows the hint.
-        summary = game.to_answer_box()
-        expect(summary, "Type the hidden word and press Enter. This game: %s %d. "
-                        "High scores: none yet." % (word1, points1))
+        advice = game.to_answer_box()
+        expect(advice, "Type the hidden word and press Enter. F2 reads the scores")
+        expect(game.act("F2"), "This game: %s %d. High scores: none yet." % (word1, points1))
         type_text("ZZZZZ")
         said = game.act("Return")
         word2 = expect(said, re.compile(r"Wrong: the word was ([A-Z]{5})\. " + NEXT_WORD)).group(1)
-        expect(game.act("Return"), "All words are  5 letters. " + NEXT_WORD)
+        expect(game.act("Return"), re.compile(r"All words are  5 letters\. " + NEXT_WORD))
 
-        # Words 3 to 5 wrong: the game ends with a total that earns a place, said before the
-        # name dialog opens with its message.
+        # Words 3 to 5 wrong, the way on taken as it is told: the game ends with a total that
+        # earns a place, and the name dialog says so as it opens.
         for number in (3, 4, 5):
-            key(*["BackSpace"] * 9)
+            key("ctrl+a")
             type_text("ABCDE")
             expect(game.act("Return"), "Word %d: 10 peeks left" % number)
             type_text("ZZZZZ")
-            since = listener.mark()
-            key("Return")
-            said_at, (_, said) = listener.wait_for(lambda h: h[0] == "said", since,
-                                                   "the verdict on word %d" % number)
             if number < 5:
-                expect(said, re.compile(r"Wrong: the word was [A-Z]{5}\. " + NEXT_WORD))
-        expect(said, re.compile(r"Wrong: the word was [A-Z]{5}\. Game over: %d points in all, "
-                                r"a place in the high scores" % points1))
+                expect(game.act("Return"),
+                       re.compile(r"Wrong: the word was [A-Z]{5}\. " + NEXT_WORD))
+        since = listener.mark()
+        key("Return")
         dialog_at, dialog = listener.wait_for(lambda h: h[0] == "window" and h[2] != "Lexipeek",
                                               since, "the name dialog")
-        # Orca drops a notification shown just before a window opens amid many changes, so
-        # the dialog says again how the game ended.
-        expect(repr(dialog[1:]), repr(("dialog", "New high score", said + ". " + NAME_MESSAGE)))
-        if dialog_at < said_at:
-            raise Failure("the name dialog opened before the end of the game was said")
+        expect(dialog[1], "dialog")
+        expect(dialog[2], "New high score")
+        expect(dialog[3], re.compile(r"Wrong: the word was [A-Z]{5}\. Game over: %d points in "
+                                     r"all, a place in the high scores" % points1))
         listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Your name or initials",
                           dialog_at, "the name box")
 
-        # The name entered, the answer box reads the table.
+        # The name entered: its place is said, the keyboard is back in the answer box, and
+        # F2 reads the game and the table.
         type_text("AB")
         since = listener.mark()
         key("Return")
         listener.wait_for(lambda h: h[0] == "window" and h[2] == "Lexipeek", since,
                           "the main window back")
-        summary = game.to_answer_box()
-        expect(summary, re.compile(r"Type the hidden word and press Enter\. This game: %s %d, "
-                                   r"%s 0, [A-Z]{5} 0, [A-Z]{5} 0, [A-Z]{5} 0, score %d\. "
-                                   r"High scores: AB %d\." % (word1, points1, word2, points1,
-                                                               points1)))
+        listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Answer", since,
+                          "the answer box focused again")
+        listener.wait_for(lambda h: h == ("said", "AB entered in place 1"), since,
+                          "the place taken")
+        expect(game.act("F2"), re.compile(r"This game: %s %d, %s 0, [A-Z]{5} 0, [A-Z]{5} 0, "
+                                          r"[A-Z]{5} 0, score %d\. High scores: AB %d\."
+                                          % (word1, points1, word2, points1, points1)))
 
-        # The About panel reads as a dialog with its message; Escape closes it.
+        # The About panel reads as a dialog, its labels as its message; Escape closes it.
+        # The menu's letter goes where the keyboard is when it arrives: not before the menu
+        # has opened.
         since = listener.mark()
         key("alt+h")
+        listener.wait_for(lambda h: h[0] == "focus" and h[1] == "How to Play", since,
+                          "the Help menu open")
         key("a")
         _, about = listener.wait_for(lambda h: h[0] == "window" and h[1] == "dialog", since,
                                      "the About panel")
         expect(about[2], "Lexipeek !")
-        expect(about[3], re.compile(r"Lexipeek by Quorvane Software Version 1\.0 Lexipeek \S+ is "
-                                    r"free software, given under the MIT licence, without any "
-                                    r"warranty\. The licence text is installed as \S+"))
+        expect(about[3], "")
         since = listener.mark()
         key("Escape")
         listener.wait_for(lambda h: h[0] == "window" and h[2] == "Lexipeek", since,

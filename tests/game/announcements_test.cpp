@@ -59,8 +59,8 @@ const Case kCases[] = {
     {"right guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("apple"); },
      "Right: APPLE, 1100 points. Press Enter for the next word"},
     {"wrong guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("lemon"); },
-     "Wrong: the word was APPLE. Click a square, or type a five-letter word and press Enter, "
-     "for the next word"},
+     "Wrong: the word was APPLE. For the next word, press Ctrl+A, type any five letters and "
+     "press Enter, or press Enter on a square"},
     {"the fifth letter peeked judges the word", [](GameFixture& g) { peeks(g, {0, 1, 2, 3}); },
      [](GameFixture& g) { peek(g.game, 4); },
      "E. Right: APPLE, 350 points. Press Enter for the next word"},
@@ -68,15 +68,15 @@ const Case kCases[] = {
      "All words are  5 letters"},
     {"Enter on the stars of a wrong guess", [](GameFixture& g) { g.guess("LEMON"); },
      [](GameFixture& g) { g.enter(); },
-     "All words are  5 letters. Click a square, or type a five-letter word and press Enter, "
-     "for the next word"},
+     "All words are  5 letters. For the next word, press Ctrl+A, type any five letters and "
+     "press Enter, or press Enter on a square"},
     {"next word by Enter", [](GameFixture& g) { g.guess("APPLE"); },
      [](GameFixture& g) { g.enter(); }, "Word 2: 10 peeks left"},
     {"next word by a peek", [](GameFixture& g) { g.guess("LEMON"); },
      [](GameFixture& g) { peek(g.game, 10); }, "Word 2: blank, 9 peeks left"},
     {"bonus word earned", [](GameFixture& g) { rightWords(g, 4); },
      [](GameFixture& g) { g.guess("APPLE"); },
-     "Right: APPLE, 1100 points. Bonus word earned. 5 right in a row! Press Enter for the next word"},
+     "Right: APPLE, 1100 points. 5 right in a row: bonus word earned. Press Enter for the next word"},
     {"bonus word laid out", [](GameFixture& g) { rightWords(g, 4); g.guess("APPLE"); },
      [](GameFixture& g) { g.enter(); }, "Bonus word: 10 peeks left"},
     {"game over with a place", [](GameFixture& g) { rightWords(g, 4); },
@@ -112,6 +112,83 @@ TEST(Announcements, EveryChangeAPlayerSeesIsSaid)
         c.action(g);
         EXPECT_EQ(announcementOf(before, g.session, g.book), c.heard);
     }
+}
+
+// The peeks left count down from what the level allows: 8 on Medium Play, 7 on Hard Play.
+TEST(Announcements, PeeksLeftFollowThePlayLevel)
+{
+    struct LevelCase {
+        int playLevel;
+        int peeksBefore;  // blanks peeked before the one heard
+        std::string heard;
+    };
+    const LevelCase cases[] = {
+        {2, 0, "blank, 7 peeks left"},
+        {2, 6, "blank, 1 peek left"},
+        {2, 7, "blank, no peeks left, the free look is offered"},
+        {3, 0, "blank, 6 peeks left"},
+        {3, 5, "blank, 1 peek left"},
+        {3, 6, "blank, no peeks left, the free look is offered"},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.playLevel) + "/" + std::to_string(c.peeksBefore));
+        GameFixture g;
+        g.book.playLevel = static_cast<std::int16_t>(c.playLevel);
+        g.layOut(1);
+        for (int i = 0; i < c.peeksBefore; ++i)
+            peek(g.game, 10 + i);
+        const GameSession before = g.session;
+        peek(g.game, 20);
+        EXPECT_EQ(announcementOf(before, g.session, g.book), c.heard);
+    }
+    for (int level : {2, 3}) {
+        GameFixture g;
+        g.book.playLevel = static_cast<std::int16_t>(level);
+        g.layOut(1);
+        g.guess("APPLE");
+        const GameSession before = g.session;
+        g.enter();
+        EXPECT_EQ(announcementOf(before, g.session, g.book),
+                  level == 2 ? "Word 2: 8 peeks left" : "Word 2: 7 peeks left");
+        peeks(g, {10, 11, 12, 13, 14, 15, 16});
+        if (level == 2)
+            peek(g.game, 17);
+        const GameSession spent = g.session;
+        useFreeLook(g.game);
+        EXPECT_EQ(announcementOf(spent, g.session, g.book), "Free look used: 1 peek left");
+    }
+}
+
+// What is said when the window opens, and what the answer box says it is for.
+TEST(Announcements, StartUpAndTheAnswerBoxSayWhereTheGameStands)
+{
+    GameFixture g;
+    g.book.playLevel = 3;
+    g.layOut(1);
+    EXPECT_EQ(startAnnouncement(g.session, g.book),
+              "Hard Play. Word 1: 7 peeks left. The arrows move on the board, Enter or 5 peeks, "
+              "Tab leads to the answer box, F2 reads the scores");
+    g.book.playLevel = 9;  // a level a hand-edited file may hold
+    EXPECT_EQ(startAnnouncement(g.session, g.book),
+              "Word 1: no peeks left. The arrows move on the board, Enter or 5 peeks, "
+              "Tab leads to the answer box, F2 reads the scores");
+
+    g.book.playLevel = 1;
+    EXPECT_EQ(answerBoxAdvice(g.session), "Type the hidden word and press Enter. F2 reads the scores");
+    g.guess("APPLE");
+    EXPECT_EQ(answerBoxAdvice(g.session), "Press Enter for the next word. F2 reads the scores");
+    g.enter();
+    g.guess("LEMON");
+    EXPECT_EQ(answerBoxAdvice(g.session),
+              "For the next word, press Ctrl+A, type any five letters and press Enter, or press "
+              "Enter on a square. F2 reads the scores");
+    for (int i = 0; i < 3; ++i) {
+        g.type("\b\b\b\b\b\b\b\b\bAPPLE");
+        g.enter();
+        g.guess("LEMON");
+    }
+    ASSERT_TRUE(g.session.gameOver);
+    EXPECT_EQ(answerBoxAdvice(g.session), "Game over: press Enter to play again. F2 reads the scores");
 }
 
 TEST(Announcements, RefusedPeekSaysSoAndOffersTheFreeLook)

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QMenuBar>
+
+#include "help/help_window.h"
+#include "platform/announcer.h"
 #include "platform/key_up_filter.h"
 #include "shown_main_window.h"
 
@@ -216,6 +221,34 @@ TEST_F(MainWindowKeyboard, AHeldArrowMovesOnceOnRelease)
     EXPECT_EQ(shown.form->session().triesUsed, 0);
 }
 
+TEST_F(MainWindowKeyboard, TwoQuickTapsOfAnArrowMoveTwoSquares)
+{
+    shown.square(7)->setFocus();
+    send(QEvent::KeyPress, Qt::Key_Right, 1000);
+    send(QEvent::KeyRelease, Qt::Key_Right, 1050);
+    send(QEvent::KeyPress, Qt::Key_Right, 1060);
+    send(QEvent::KeyRelease, Qt::Key_Right, 1110);
+    QTRY_COMPARE(shown.focused(), shown.square(9));
+    QTest::qWait(2 * KeyUpFilter::kRepeatWaitMs);
+    EXPECT_EQ(shown.focused(), shown.square(9));
+}
+
+// A locked square: Left and Right pressed move no caret, which a screen reader would read as
+// if the square held the letter beside it; the move comes on release.
+TEST_F(MainWindowKeyboard, ArrowsPressedOnASquareMoveNoCaret)
+{
+    QTest::mouseClick(shown.square(3), Qt::LeftButton);  // L
+    ASSERT_EQ(shown.square(3)->text(), "L");
+    shown.square(3)->setFocus();
+    shown.square(3)->setCursorPosition(1);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home}) {
+        send(QEvent::KeyPress, key, 0);
+        EXPECT_EQ(shown.square(3)->cursorPosition(), 1);
+    }
+    send(QEvent::KeyRelease, Qt::Key_Left, 0);
+    EXPECT_EQ(shown.focused(), shown.square(2));
+}
+
 TEST_F(MainWindowKeyboard, AKeyPressedRightAfterAnArrowActsOnTheSquareTheArrowReached)
 {
     // Down from square 1, and within a moment "5": the peek is at square 6.
@@ -259,6 +292,146 @@ TEST_F(MainWindowKeyboard, ThePointerOverTheAnswerBoxTakesTheFocusThere)
     EXPECT_TRUE(shown.form->session().wordJudged);
     EXPECT_EQ(shown.answer()->text(), "APPLE");
     EXPECT_EQ(shown.square(3)->text(), "L");  // uncovered by the judging, not by a peek
+}
+
+// The help window active: the pointer over the answer box brings the keyboard back to it.
+TEST_F(MainWindowKeyboard, ThePointerOverTheAnswerBoxTakesTheKeyboardFromAnotherWindow)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F1);
+    QWidget* help = QApplication::activeWindow();
+    ASSERT_NE(help, shown.form.get());
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    // The help window may lie over the box on the offscreen screen: the movement is sent to it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), shown.answer()->mapToGlobal(QPointF(10, 10)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(shown.answer(), &move);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shown.form.get()));
+    EXPECT_EQ(shown.focused(), shown.answer());
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "ab");
+    EXPECT_EQ(shown.answer()->text(), "AB");
+    help->close();
+}
+
+// Ctrl+A selects the stars of a wrong guess, so that five letters typed over them and Enter
+// lay out the next word, as the player is told.
+TEST_F(MainWindowKeyboard, CtrlASelectsTheAnswerSoThatTypingReplacesIt)
+{
+    shown.answer()->setFocus();
+    QTest::keyClicks(shown.answer(), "lemon");
+    QTest::keyClick(shown.answer(), Qt::Key_Return);
+    ASSERT_EQ(shown.answer()->text(), "* * * * *");
+    QTest::keyClick(shown.answer(), Qt::Key_Return);
+    ASSERT_FALSE(shown.w().hintLine->text().isEmpty());
+    QTest::keyClick(shown.answer(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(shown.answer()->selectedText(), "* * * * *");
+    EXPECT_TRUE(shown.w().hintLine->text().isEmpty());
+    QTest::keyClicks(shown.answer(), "abcde");
+    EXPECT_EQ(shown.answer()->text(), "ABCDE");
+    QTest::keyClick(shown.answer(), Qt::Key_Return);
+    EXPECT_EQ(shown.form->session().judged.size(), 1U);
+    EXPECT_FALSE(shown.form->session().wordJudged);  // word 2 laid out
+    EXPECT_EQ(shown.announced(), "Word 2: 10 peeks left");
+}
+
+TEST_F(MainWindowKeyboard, TypingIntoTheLockedAnswerBoxChangesNothing)
+{
+    playFiveWrongWords();
+    ASSERT_TRUE(shown.answer()->isReadOnly());
+    const QString text = shown.answer()->text();
+    const std::string guess = shown.form->session().guess;
+    shown.answer()->setFocus();
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space}) {
+        QTest::keyClick(shown.answer(), key);
+        EXPECT_EQ(shown.answer()->text(), text);
+        EXPECT_EQ(shown.form->session().guess, guess);
+    }
+    QTest::keyClick(shown.answer(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(shown.answer(), "x");
+    EXPECT_EQ(shown.answer()->text(), text);
+    EXPECT_EQ(shown.form->session().guess, guess);
+}
+
+// The score columns are locked boxes: a click takes the keyboard there, and Enter there does
+// nothing until Play Again shows, which it then presses.
+TEST_F(MainWindowKeyboard, AClickOnAScoreColumnTakesTheKeyboard)
+{
+    const BoardWidgets& w = shown.w();
+    for (QLabel* column : {w.gameWords, w.gamePoints, w.highScoreNames, w.highScorePoints}) {
+        SCOPED_TRACE(column->objectName().toStdString());
+        shown.square(12)->setFocus();
+        QTest::mouseClick(column, Qt::LeftButton);
+        EXPECT_EQ(shown.focused(), column);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        EXPECT_EQ(shown.form->session().triesUsed, 0);
+        EXPECT_EQ(shown.focused(), column);
+    }
+    playFiveWrongWords();
+    QTest::mouseClick(w.gameWords, Qt::LeftButton);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    EXPECT_FALSE(shown.form->session().gameOver);  // Play Again pressed
+}
+
+// While a word is under way the Options menu is locked: its key says why and leaves the
+// keyboard on the board, where the next Enter peeks.
+TEST_F(MainWindowKeyboard, TheLockedOptionsKeySaysWhyAndLeavesTheKeyboardOnTheBoard)
+{
+    shown.square(12)->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    ASSERT_FALSE(shown.w().optionsMenu->menuAction()->isEnabled());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(shown.announced(), "Options can be changed once the word is judged");
+    EXPECT_EQ(shown.focused(), shown.square(12));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    EXPECT_EQ(shown.form->session().triesUsed, 2);
+
+    // Once the word is judged, a level chosen is confirmed.
+    shown.answer()->setFocus();
+    QTest::keyClicks(shown.answer(), "apple");
+    QTest::keyClick(shown.answer(), Qt::Key_Return);
+    ASSERT_TRUE(shown.w().optionsMenu->menuAction()->isEnabled());
+    shown.w().mediumPlayItem->trigger();
+    EXPECT_EQ(shown.announced(), "Medium Play chosen");
+    shown.w().allWordsItem->trigger();
+    EXPECT_EQ(shown.announced(), "All Words chosen");
+}
+
+// A letter typed on a square goes nowhere: once a word, the player hears the way to the
+// answer box from there.
+TEST_F(MainWindowKeyboard, ALetterTypedOnASquareSaysOnceAWordWhereLettersGo)
+{
+    shown.square(12)->setFocus();
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "k");
+    EXPECT_EQ(shown.announced(), "Letters go in the answer box: press Tab");
+    shown.square(3)->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_5);
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "k");
+    EXPECT_EQ(shown.announced(), "L, 9 peeks left");  // said once this word
+
+    shown.answer()->setFocus();
+    QTest::keyClicks(shown.answer(), "apple");
+    QTest::keyClick(shown.answer(), Qt::Key_Return);
+    QTest::keyClick(shown.answer(), Qt::Key_Return);  // word 2
+    shown.square(3)->setFocus();
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "k");
+    EXPECT_EQ(shown.announced(), "Letters go in the answer box: press Shift+Tab");
+    EXPECT_EQ(shown.answer()->text(), "");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(shown.focused(), shown.answer());
+
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(shown.square(20), Qt::LeftButton);
+    shown.answer()->setFocus();
+    QTest::keyClicks(shown.answer(), "lemon");
+    QTest::keyClick(shown.answer(), Qt::Key_Return);
+    QTest::mouseClick(shown.square(20), Qt::LeftButton);  // word 3, and a peek
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(shown.square(20), Qt::Key_5);
+    ASSERT_TRUE(shown.w().freeLookButton->isEnabled());
+    shown.square(20)->setFocus();
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "k");
+    EXPECT_EQ(shown.announced(), "Letters go in the answer box: press Shift+Tab twice");
 }
 
 TEST_F(MainWindowKeyboard, TabWhileAWordIsInPlay)

@@ -12,6 +12,7 @@
 
 #include "fixed_draws.h"
 #include "game/main_window.h"
+#include "platform/announcer.h"
 
 // Fills the high-score table with a score no game reaches, so that no total earns a place.
 inline void fillHighScores(ScoreBook& book, std::int16_t points)
@@ -28,6 +29,7 @@ public:
     {
         form->start();
         active = QTest::qWaitForWindowActive(form.get());
+        QCoreApplication::sendPostedEvents();  // what is said once the window is active
     }
     ~ShownMainWindow() { form->close(); }
 
@@ -35,6 +37,8 @@ public:
     QLineEdit* square(int i) const { return w().squares[i]; }
     QLineEdit* answer() const { return w().answerBox; }
     QWidget* focused() const { return QApplication::focusWidget(); }
+    // The last sentence said to a screen reader.
+    std::string announced() const { return form->announcer()->lastAnnouncement().toStdString(); }
 
     QTemporaryDir dir;
     ScoreBook book;

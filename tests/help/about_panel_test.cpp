@@ -58,19 +58,20 @@ TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 255, 128));
 }
 
-// A screen reader reads the panel as a dialog, its whole message as it opens.
-TEST_F(AboutPanelTest, ReadsAsADialogWithItsMessage)
+// A screen reader reads the panel as a dialog and its labels as it opens, the message once:
+// the panel has no description that would say it again.
+TEST_F(AboutPanelTest, ReadsAsADialogWithItsMessageOnce)
 {
     AboutPanel* panel = open();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(panel);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Dialog);
     EXPECT_EQ(face->text(QAccessible::Name), "Lexipeek !");
-    const QString message = face->text(QAccessible::Description);
-    EXPECT_TRUE(message.startsWith("Lexipeek by Quorvane Software Version 1.0 Lexipeek 1.0.0 is "
-                                   "free software, given under the MIT licence, without any "
-                                   "warranty. The licence text is installed as "))
-        << message.toStdString();
+    EXPECT_TRUE(face->text(QAccessible::Description).isEmpty());
+    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(panel->titleLabel());
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->text(QAccessible::Name).startsWith("Lexipeek\nby Quorvane Software"))
+        << title->text(QAccessible::Name).toStdString();
 }
 
 // The details tell what holds for an installed copy: the program and its version, its

@@ -85,16 +85,35 @@ TEST_F(NameDialog, LooksAsDesigned)
     EXPECT_TRUE(nameBox->hasFocus());
 }
 
-// A screen reader reads a dialog, named for what it asks, with its message as it opens.
-TEST_F(NameDialog, ReadsAsADialogWithItsMessage)
+// A screen reader reads a dialog, named for what it asks, with how the game ended as it opens,
+// and the message once, as the label of the name box.
+TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
 {
-    showDialog();
+    form->ask(750, "Game over: 750 points in all");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.data());
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Dialog);
     EXPECT_EQ(face->text(QAccessible::Name), "New high score");
-    EXPECT_EQ(face->text(QAccessible::Description),
+    EXPECT_EQ(face->text(QAccessible::Description), "Game over: 750 points in all");
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(nameBox);
+    ASSERT_NE(box, nullptr);
+    const auto labels = box->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.at(0).first->text(QAccessible::Name),
               "Congratulations! You have earned a new high score! Enter your name or initials below:");
+}
+
+// A window manager that minimizes the dialog whatever it asks takes the game with it: the
+// dialog comes straight back, with the keys in its name box.
+TEST_F(NameDialog, MinimizedItComesBackWithTheKeyboard)
+{
+    showDialog();
+    form->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !(form->windowState() & Qt::WindowMinimized); }));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_TRUE(nameBox->hasFocus());
 }
 
 TEST_F(NameDialog, SpacesBecomeUnderscoresAndFieldBreakersNeverReachTheName)
@@ -127,13 +146,26 @@ TEST_F(NameDialog, EnterWithANameEntersItAndHidesTheDialog)
     EXPECT_EQ(book.highScores[0].name, "Zoë_Å");
     EXPECT_EQ(book.highScores[0].points, 750);
 
-    // The next qualifying game finds the name still in the box; Enter takes it unchanged.
+    EXPECT_EQ(form->enteredPlace(), 0);
+    EXPECT_EQ(form->enteredName(), QString::fromUtf8("Zoë_Å"));
+
+    // The next qualifying game finds the name still in the box, selected: Enter takes it
+    // unchanged, typing replaces it.
     showDialog(900);
     EXPECT_EQ(nameBox->text(), QString::fromUtf8("Zoë_Å"));
+    EXPECT_EQ(nameBox->selectedText(), QString::fromUtf8("Zoë_Å"));
     QTest::keyClick(nameBox, Qt::Key_Enter);
     EXPECT_EQ(book.highScores[0].points, 900);
     EXPECT_EQ(book.highScores[1].points, 750);
     EXPECT_EQ(nameBox->text(), QString::fromUtf8("Zoë_Å"));  // the Enter did not reach the box
+    EXPECT_EQ(form->enteredPlace(), 0);
+
+    showDialog(800);
+    type(nameBox, "Kim");
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    EXPECT_EQ(book.highScores[1].name, "Kim");
+    EXPECT_EQ(form->enteredPlace(), 1);
+    EXPECT_EQ(form->enteredName(), "Kim");
 }
 
 TEST_F(NameDialog, EnterOnAnEmptyBoxGivesTheMainWindowBackAndHidesTheDialog)
@@ -144,6 +176,7 @@ TEST_F(NameDialog, EnterOnAnEmptyBoxGivesTheMainWindowBackAndHidesTheDialog)
     EXPECT_EQ(returned.count(), 1);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(book.highScores[0].points, 0);
+    EXPECT_EQ(form->enteredPlace(), -1);
 }
 
 TEST_F(NameDialog, ClosingTheShownDialogCountsAsEnterAndForgetsTheName)

@@ -1,0 +1,10 @@
+// How a screen reader reads a one-line text box.
+//
+// Qt 6.4 reports the text attributes of a QLineEdit as empty runs, one at each offset, and
+// Orca 43, which reads a text run by run, then drops the last character: "Ki" for "Kim",
+// four stars of five.  From the call on, every QLineEdit reads through an interface that
+// reports its whole text as one run, and the selection of a locked box as none, and is
+// otherwise what Qt's own is.
+#pragma once
+
+void readLineEditsWhole();

@@ -1,0 +1,483 @@
+"""Plays Lexipeek by keyboard with Orca running, and checks what Orca says, line by line, from
+its debug log: what a blind player hears.  Run by screen_reader_test.sh inside a session bus
+of its own.
+
+    orca_driver.py GAME             plays two games and checks what is said
+    orca_driver.py GAME --measure   plays games of wrong guesses and prints, for each kind of
+                                    move, the median time from the key to Orca's sentence
+
+Orca runs from its Python modules with no speech server; every utterance goes to its debug
+log as a timed "SPEECH OUTPUT" line.  Its key echo ("return ", "tab ") is told apart by the
+space it ends with.
+"""
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from datetime import datetime
+
+WAIT_SECONDS = 20
+PEEK = re.compile(r"notification (?:Word \d: )?(blank|[A-Z])(, peeked before)?, (\d+|no) peeks? left"
+                  r"(, the free look is offered)?\.")
+NEXT_WORD_AFTER_WRONG = ("For the next word, press Ctrl+A, type any five letters and press "
+                         "Enter, or press Enter on a square")
+NAME_BOX = ("Congratulations! You have earned a new high score! Enter your name or initials "
+            "below: text")
+ORCA = r"""
+import json, os, runpy, sys
+prefs, log = sys.argv[1], sys.argv[2]
+quiet = {"speechServerFactory": "none", "speechFactoryModules": [], "enableSound": False,
+         "enableBraille": False}
+with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
+    json.dump({"general": quiet, "profiles": {"default": dict(quiet, profile=["Default", "default"])},
+               "pronunciations": {}, "keybindings": {}}, f)
+from orca import debug
+debug.debugLevel = debug.LEVEL_INFO
+debug.debugFile = open(log, "w", buffering=1)
+sys.argv = ["orca", "--user-prefs", prefs]
+# This Orca is the test's own, on its own session bus: it neither takes the process name that
+# Orca looks for nor refuses to start beside another user's or test's Orca.
+launcher = runpy.run_path("/usr/bin/orca", run_name="lexipeek_orca")
+launcher["main"].__globals__.update(setProcessName=lambda name: False, otherOrcas=lambda: [])
+sys.exit(launcher["main"]())
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+class OrcaLog:
+    """The utterances of Orca's debug log as (time, text), read as they are written."""
+
+    LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{")
+    KEY = re.compile(r"^\s*time=(\d+\.\d+)")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = ""
+        self.said = []       # (time, text), key echo left out
+        self.keys = []       # times at which Orca was told of a key press
+        self._in_press = False
+
+    def read(self):
+        try:
+            with open(self.path) as f:
+                f.seek(self.offset)
+                data = f.read()
+                self.offset = f.tell()
+        except FileNotFoundError:
+            return
+        data = self.partial + data
+        lines = data.split("\n")
+        self.partial = lines.pop()
+        for line in lines:
+            if "type=ATSPI_KEY_PRESSED_EVENT" in line:
+                self._in_press = True
+            match = self.KEY.match(line)
+            if match and self._in_press:
+                self.keys.append(float(match.group(1)))
+                self._in_press = False
+            match = self.LINE.match(line)
+            if not match:
+                continue
+            text = match.group(4)
+            if text.endswith(" "):
+                continue  # key echo
+            now = datetime.now()
+            at = now.replace(hour=int(match.group(1)), minute=int(match.group(2)), second=0,
+                             microsecond=0).timestamp() + float(match.group(3))
+            self.said.append((at, text))
+
+    def mark(self):
+        self.read()
+        return len(self.said)
+
+    def wait_for(self, wanted, since, what, seconds=WAIT_SECONDS):
+        deadline = time.monotonic() + seconds
+        while True:
+            self.read()
+            for index in range(since, len(self.said)):
+                if wanted(self.said[index][1]):
+                    return index
+            if time.monotonic() > deadline:
+                raise Failure("Orca never said %s; it said:\n  %s" % (
+                    what, "\n  ".join(t for _, t in self.said[since:])))
+            time.sleep(0.02)
+
+    def quiet(self, since, seconds=0.8):
+        """Waits until Orca has said nothing more for a moment; returns what it said."""
+        last = len(self.said)
+        still = time.monotonic()
+        while time.monotonic() - still < seconds:
+            time.sleep(0.05)
+            self.read()
+            if len(self.said) != last:
+                last = len(self.said)
+                still = time.monotonic()
+        return [t for _, t in self.said[since:]]
+
+    def said_since(self, since):
+        return [t for _, t in self.said[since:]]
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "40"] + list(names), check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+def expect_line(heard, wanted):
+    if not any((wanted.fullmatch(h) if isinstance(wanted, re.Pattern) else h == wanted)
+               for h in heard):
+        raise Failure("Orca did not say %r; it said:\n  %s" % (
+            wanted.pattern if isinstance(wanted, re.Pattern) else wanted, "\n  ".join(heard)))
+
+
+class Player:
+    def __init__(self, log):
+        self.log = log
+        self.square = 12
+        self.timings = {}
+        self.late = {}  # for each kind of move, what Orca said before its sentence
+
+    def act(self, kind, *keys, wanted=lambda t: t.startswith("notification "), after=None,
+            strict=True):
+        """Presses the keys; returns the first thing Orca said for them (key echo aside), which
+        must be a notification, and times it from the key as Orca received it.  Where the keys
+        move the keyboard, the name of the control it reaches (after) may come first: the
+        sentence then follows it and is not cut short by it."""
+        since = self.log.mark()
+        keys_before = len(self.log.keys)
+        sent = time.time()
+        key(*keys)
+        index = self.log.wait_for(lambda t: True, since, "anything after " + " ".join(keys))
+        index = self.log.wait_for(wanted, since, "the outcome of " + " ".join(keys))
+        first = self.log.said[since][1]
+        if index != since and not (after and index == since + 1 and first.startswith(after)):
+            self.late.setdefault(kind, []).append(first)
+            if strict:
+                raise Failure("Orca said %r before the outcome of %s: %r" % (
+                first, " ".join(keys), self.log.said[index][1]))
+        # From the key as Orca was told of it; where its log has no such line, from the key sent.
+        pressed = self.log.keys[keys_before] if len(self.log.keys) > keys_before else sent
+        self.timings.setdefault(kind, []).append(self.log.said[index][0] - pressed)
+        return self.log.said[index][1]
+
+    def go_to(self, target):
+        while self.square != target:
+            row, column = divmod(self.square, 5)
+            to_row, to_column = divmod(target, 5)
+            if row != to_row:
+                arrow, self.square = (("Down", self.square + 5) if to_row > row
+                                      else ("Up", self.square - 5))
+            else:
+                arrow, self.square = (("Right", self.square + 1) if to_column > column
+                                      else ("Left", self.square - 1))
+            since = self.log.mark()
+            key(arrow)
+            wanted = "Row %d, column %d: " % (self.square // 5 + 1, self.square % 5 + 1)
+            self.log.wait_for(lambda t: t.startswith(wanted), since, wanted)
+
+    def peek(self, target):
+        self.go_to(target)
+        return self.act("peek", "Return")
+
+
+def peek_letter(text, left):
+    match = PEEK.fullmatch(text)
+    if not match or match.group(3) != ("no" if left == 0 else str(left)):
+        raise Failure("heard %r after a peek, wanted a letter or blank and %d left" % (text, left))
+    return None if match.group(1) == "blank" else match.group(1)
+
+
+def find_word(player, first_left=9):
+    """Easy Play lays a word in a row or a column: the falling diagonal crosses it once, one
+    more peek tells row from column, and peeking the rest of the line judges the word right."""
+    letters = {}
+    line = None
+    left = first_left
+    for i in range(5):
+        letter = peek_letter(player.peek(6 * i), left)
+        left -= 1
+        if letter:
+            letters[6 * i] = letter
+            line = i
+    if line is None:
+        raise Failure("no letter on the diagonal")
+    probe = line * 5 + (line + 1) % 5
+    probe_letter = peek_letter(player.peek(probe), left)
+    left -= 1
+    in_row = probe_letter is not None
+    squares = [line * 5 + c for c in range(5)] if in_row else [r * 5 + line for r in range(5)]
+    if in_row:
+        letters[probe] = probe_letter
+    rest = [s for s in squares if s not in letters]
+    for s in rest[:-1]:
+        letters[s] = peek_letter(player.peek(s), left)
+        left -= 1
+    return player.peek(rest[-1])
+
+
+def start(game_program, display, home, log_path):
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home + "/config",
+               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               GSETTINGS_BACKEND="memory")
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    prefs = os.path.join(home, "orca")
+    os.makedirs(prefs)
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, prefs, log_path], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log = OrcaLog(log_path)
+    deadline = time.monotonic() + WAIT_SECONDS
+    while True:
+        try:
+            with open(log_path) as f:
+                if "ORCA: Starting registry" in f.read():
+                    break
+        except FileNotFoundError:
+            pass
+        if time.monotonic() > deadline or orca.poll() is not None:
+            raise Failure("Orca did not start")
+        time.sleep(0.1)
+    time.sleep(0.5)
+    game = subprocess.Popen([game_program], env=env)
+    return orca, game, log
+
+
+def to_answer_box(log):
+    since = log.mark()
+    key("shift+Tab")
+    log.wait_for(lambda t: t == "Answer text.", since, "the answer box")
+    log.quiet(since, 0.3)
+
+
+def wrong_word(player):
+    """Types a wrong guess into the answer box; Orca says the verdict first."""
+    type_text("ZZZZZ")
+    player.log.quiet(player.log.mark(), 0.3)
+    said = player.act("verdict", "Return")
+    expect_line([said], re.compile(r"notification Wrong: the word was [A-Z]{5}\. "
+                                   + re.escape(NEXT_WORD_AFTER_WRONG) + r"\."))
+
+
+def next_word(player, number):
+    """From the stars of a wrong guess: Ctrl+A, five letters and Enter lay out the next word."""
+    key("ctrl+a")
+    type_text("ABCDE")
+    player.log.quiet(player.log.mark(), 0.3)
+    said = player.act("next word", "Return")
+    expect_line([said], "notification Word %d: 10 peeks left." % number)
+
+
+def check(game_program, display, work):
+    log_path = os.path.join(work, "orca.log")
+    orca, game, log = start(game_program, display, work, log_path)
+    player = Player(log)
+    try:
+        # Start-up: the window, the middle square, then where the game stands and the keys.
+        log.wait_for(lambda t: t.startswith("notification Easy Play. Word 1: 10 peeks left."),
+                     0, "the start-up sentence")
+        heard = log.quiet(0)
+        order = [i for i, t in enumerate(heard)
+                 if t.startswith("Row 3, column 3: blank") or t.startswith("notification Easy")]
+        if len(order) != 2 or not heard[order[1]].startswith("notification"):
+            raise Failure("the start-up sentence does not follow the middle square: %r" % heard)
+
+        # The first Tab into the answer box names it.
+        since = log.mark()
+        key("Tab")
+        log.wait_for(lambda t: t == "Answer text.", since, "the answer box on the first Tab")
+        since = log.mark()
+        key("shift+Tab")
+        log.wait_for(lambda t: t.startswith("Row 3, column 3: blank"), since, "the middle square")
+
+        # A letter typed on a square says where letters go, once a word.
+        said = player.act("letter", "q")
+        expect_line([said], "notification Letters go in the answer box: press Tab.")
+        since = log.mark()
+        key("w")
+        if any(t.startswith("notification") for t in log.quiet(since)):
+            raise Failure("the advice on letters was said twice in one word")
+
+        # Word 1 found by peeks; Left and Right say only the square they reach.
+        said = find_word(player)
+        right = re.fullmatch(r"notification ([A-Z])\. Right: ([A-Z]{5}), (\d+) points\. "
+                             r"Press Enter for the next word\.", said)
+        if not right:
+            raise Failure("heard %r for the last letter of the word" % said)
+        word1, points1 = right.group(2), int(right.group(3))
+
+        # While the word goes on the Options menu is locked, and says so.
+        said = player.act("peek", "Return")  # word 2 laid out, and a peek on it
+        expect_line([said], re.compile(r"notification Word 2: (blank|[A-Z]), 9 peeks left\."))
+        said = player.act("options", "alt+o")
+        expect_line([said], "notification Options can be changed once the word is judged.")
+        said = player.act("peek", "Return")  # the Enter reaches the square
+        expect_line([said], re.compile(r"notification (blank|[A-Z])(, peeked before)?, "
+                                       r"8 peeks left\."))
+        since = log.mark()
+        key("Left" if player.square % 5 else "Right")
+        heard = log.quiet(since)
+        if len(heard) != 1 or not heard[0].startswith("Row "):
+            raise Failure("a move said %r" % heard)
+        player.square += -1 if player.square % 5 else 1
+
+        # Words 2 to 5 wrong; the way on after a wrong guess works as said.  Shift+Tab leads
+        # from a square to the answer box while the free look is not offered.
+        to_answer_box(log)
+        wrong_word(player)
+        next_word(player, 3)
+        wrong_word(player)
+        next_word(player, 4)
+        wrong_word(player)
+        next_word(player, 5)
+
+        # The end: the verdict and the total first, the prompt once.
+        type_text("ZZZZZ")
+        log.quiet(log.mark(), 0.3)
+        since = log.mark()
+        key("Return")
+        log.wait_for(lambda t: t.startswith(NAME_BOX), since, "the name box")
+        heard = log.quiet(since)
+        ending = "Game over: %d points in all, a place in the high scores" % points1
+        first = next((i for i, t in enumerate(heard) if ending in t), None)
+        prompts = [i for i, t in enumerate(heard) if "Enter your name" in t]
+        if first is None or len(prompts) != 1 or prompts[0] < first:
+            raise Failure("the end of the game came as %r" % heard)
+
+        # The name entered is confirmed with its place, the keyboard back in the answer box.
+        type_text("AB")
+        since = log.mark()
+        key("Return")
+        log.wait_for(lambda t: t == "notification AB entered in place 1.", since,
+                     "the name confirmed")
+        heard = log.quiet(since)
+        if not any(t == "Answer read only text." for t in heard):
+            raise Failure("the keyboard did not come back to the answer box: %r" % heard)
+        said = player.act("scores", "F2")
+        expect_line([said], re.compile(r"notification This game: %s %d, [A-Z]{5} 0, [A-Z]{5} 0, "
+                                       r"[A-Z]{5} 0, [A-Z]{5} 0, score %d\. High scores: AB %d\."
+                                       % (word1, points1, points1, points1)))
+
+        # A new game; a second high score offers the name entered before, whole, and typing
+        # replaces it.
+        said = player.act("new game", "Return", after="Row 1, column 1: blank")
+        expect_line([said], "notification New game. Word 1: 10 peeks left.")
+        player.square = 0
+        said = find_word(player)
+        points2 = int(re.search(r"(\d+) points", said).group(1))
+        since = log.mark()
+        key("Return")
+        log.wait_for(lambda t: t.startswith("notification Word 2"), since, "word 2")
+        to_answer_box(log)
+        for number in (2, 3, 4):
+            wrong_word(player)
+            next_word(player, number + 1)
+        type_text("ZZZZZ")
+        log.quiet(log.mark(), 0.3)
+        since = log.mark()
+        key("Return")
+        log.wait_for(lambda t: t.startswith(NAME_BOX), since, "the name box")
+        heard = log.quiet(since)
+        if "AB" not in heard or heard[heard.index("AB") + 1:][:1] != ["selected."]:
+            raise Failure("the name box did not read the previous name whole: %r" % heard)
+        type_text("CD")
+        since = log.mark()
+        key("Return")
+        place = 1 if points2 > points1 else 2
+        log.wait_for(lambda t: t == "notification CD entered in place %d." % place, since,
+                     "the second name confirmed")
+        print("PASSED: two games heard through Orca")
+        return 0
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    finally:
+        print("What Orca said, in order:")
+        for _, text in log.said:
+            print("  " + text)
+        stop(game, orca)
+        if os.environ.get("LEXIPEEK_KEEP_ORCA_LOG"):
+            shutil.copy(log_path, os.environ["LEXIPEEK_KEEP_ORCA_LOG"])
+
+
+def measure(game_program, display, work, games=2):
+    """Games of wrong guesses with three peeks a word: the key-to-speech time of each move,
+    and how often something else was said first."""
+    log_path = os.path.join(work, "orca.log")
+    orca, game, log = start(game_program, display, work, log_path)
+    player = Player(log)
+    try:
+        log.wait_for(lambda t: t.startswith("Row 3, column 3"), 0, "the middle square")
+        log.quiet(0, 1.5)
+        for number in range(games):
+            for word in range(1, 6):
+                for step in (1, 6, 5):
+                    player.go_to((player.square + step) % 25)
+                    player.act("peek", "Return", strict=False)
+                key("shift+Tab")
+                log.quiet(log.mark(), 0.5)
+                type_text("ZZZZZ")
+                log.quiet(log.mark(), 0.3)
+                player.act("verdict", "Return", wanted=lambda t: "Wrong" in t, strict=False)
+                if word < 5:
+                    key(*["BackSpace"] * 9)
+                    type_text("ABCDE")
+                    log.quiet(log.mark(), 0.3)
+                    player.act("next word", "Return", wanted=lambda t: "Word " in t,
+                               strict=False)
+                    key("shift+Tab")
+                    log.quiet(log.mark(), 0.5)
+                    player.square = 12
+            player.act("new game", "Return", wanted=lambda t: "New game" in t,
+                       after="Row 1, column 1", strict=False)
+            log.quiet(log.mark(), 0.8)
+            player.square = 0
+        for kind, times in sorted(player.timings.items()):
+            print("%-10s median %4.0f ms over %d (from %.0f to %.0f ms); said after something "
+                  "else %d times" % (kind, 1000 * statistics.median(times), len(times),
+                                     1000 * min(times), 1000 * max(times),
+                                     len(player.late.get(kind, []))))
+        return 0
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    finally:
+        stop(game, orca)
+
+
+def stop(*processes):
+    for process in processes:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def main():
+    if not os.path.exists("/usr/bin/orca"):
+        print("SKIPPED: orca is not installed")
+        return 0
+    game_program = sys.argv[1]
+    with open(os.environ["LEXIPEEK_DISPLAY_FILE"]) as f:
+        display = f.read().strip()
+    os.environ["DISPLAY"] = display  # for xdotool
+    with tempfile.TemporaryDirectory(prefix="lexipeek-orca-") as work:
+        if "--measure" in sys.argv[2:]:
+            return measure(game_program, display, work)
+        return check(game_program, display, work)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
