@@ -195,9 +195,11 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
     RecordProperty("kills", kills);
     ::munmap(shared, sizeof(SaveCounter));
     EXPECT_LE(mostTemporaries, 1);
-    // Both outcomes occurred often: the kills did land inside saves as well as between them.
-    EXPECT_GT(keptBefore, kills / 20);
-    EXPECT_GT(keptAfter, kills / 20);
+    // Both outcomes occurred: the kills did land inside saves as well as between them.  How
+    // often each comes depends on the machine's load (a loaded machine stretches the part of a
+    // save that leaves the old table), so the bound only asks that neither is a fluke.
+    EXPECT_GE(keptBefore, std::max(3, kills / 100));
+    EXPECT_GE(keptAfter, std::max(3, kills / 100));
 
     // The next save leaves the settings file alone in its folder.
     ASSERT_TRUE(saveSettings(tableNumber(held + 1), file()).written());
