@@ -87,13 +87,18 @@ void save(SaveCounter& counter, const std::filesystem::path& file, std::int64_t 
     counter.saved(std::chrono::steady_clock::now() - start);
 }
 
-// Runs in the child: saves the tables from number first on, until it is killed.
+// Runs in the child: saves the tables from number first on, until it is killed, resting
+// after each save as long as it took, as a player rests between changes.  Kills then land
+// between saves as often as inside them, whatever the machine's load makes a save cost.
 [[noreturn]] void saveLoop(SaveCounter& counter, const std::filesystem::path& file,
                            std::int64_t first)
 {
     counter.running.store(true);
-    for (std::int64_t k = first;; ++k)
+    for (std::int64_t k = first;; ++k) {
+        const auto start = std::chrono::steady_clock::now();
         save(counter, file, k);
+        std::this_thread::sleep_for(std::chrono::steady_clock::now() - start);
+    }
 }
 
 // The temporary files in the folder, which killed saves leave.
@@ -195,11 +200,9 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
     RecordProperty("kills", kills);
     ::munmap(shared, sizeof(SaveCounter));
     EXPECT_LE(mostTemporaries, 1);
-    // Both outcomes occurred: the kills did land inside saves as well as between them.  How
-    // often each comes depends on the machine's load (a loaded machine stretches the part of a
-    // save that leaves the old table), so the bound only asks that neither is a fluke.
-    EXPECT_GE(keptBefore, std::max(3, kills / 100));
-    EXPECT_GE(keptAfter, std::max(3, kills / 100));
+    // Both outcomes occurred often: the kills did land inside saves as well as between them.
+    EXPECT_GT(keptBefore, kills / 20);
+    EXPECT_GT(keptAfter, kills / 20);
 
     // The next save leaves the settings file alone in its folder.
     ASSERT_TRUE(saveSettings(tableNumber(held + 1), file()).written());
