@@ -29,6 +29,11 @@ void eraseCharacter(GameSession& session)
     session.hint = Hint::None;
 }
 
+void selectAnswer(GameSession& session)
+{
+    session.hint = Hint::None;
+}
+
 void submitAnswer(GameContext& game)
 {
     GameSession& s = game.session;

@@ -13,6 +13,10 @@ std::optional<char> typeCharacter(GameSession& session, char32_t character);
 // Backspace in the answer box: the box erases, and the hint is cleared.
 void eraseCharacter(GameSession& session);
 
+// Ctrl+A in the answer box: the box selects its text, to be typed over, and the hint is
+// cleared.
+void selectAnswer(GameSession& session);
+
 // Enter in the answer box: a guess of the wrong length shows the hint; after a judged word
 // the next one is laid out; otherwise the guess is judged.
 void submitAnswer(GameContext& game);

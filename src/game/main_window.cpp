@@ -622,7 +622,7 @@ bool MainWindow::squareKeyPressed(int square, const QKeyEvent& event)
 bool MainWindow::answerKeyPressed(const QKeyEvent& event)
 {
     if (event.matches(QKeySequence::SelectAll)) {
-        typeCharacter(session_, 1);  // the hint goes, as with any key typed here
+        selectAnswer(session_);
         showBoard();
         return false;  // the box selects its text
     }

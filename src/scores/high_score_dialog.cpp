@@ -150,15 +150,8 @@ bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
 
 void HighScoreDialog::confirm()
 {
-    const ScoreBook before = book_;
-    const bool entered = enterHighScore(book_, total_, nameBox_->text().toStdString());
-    enteredPlace_ = -1;
+    enteredPlace_ = enterHighScore(book_, total_, nameBox_->text().toStdString()).value_or(-1);
     enteredName_ = nameBox_->text();
-    for (int i = 0; entered && i < static_cast<int>(book_.highScores.size()); ++i)
-        if (!(book_.highScores[i] == before.highScores[i])) {
-            enteredPlace_ = i;
-            break;
-        }
     // The box keeps the name for the next game but not the undo steps that typed it, which
     // would otherwise pile up over a long run.
     nameBox_->setText(nameBox_->text());

@@ -1,6 +1,6 @@
 #include "scores/high_score_table.h"
 
-void placeHighScore(ScoreBook& book, std::int16_t total, const std::string& name)
+int placeHighScore(ScoreBook& book, std::int16_t total, const std::string& name)
 {
     auto& places = book.highScores;
     // The tenth place is never compared: the caller only places a total that beats it, so it
@@ -11,4 +11,5 @@ void placeHighScore(ScoreBook& book, std::int16_t total, const std::string& name
         --i;
     }
     places[i + 1] = {name, total};
+    return i + 1;
 }

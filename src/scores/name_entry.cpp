@@ -29,10 +29,9 @@ std::u16string cleanName(std::u16string_view text)
     return clean;
 }
 
-bool enterHighScore(ScoreBook& book, std::int16_t total, const std::string& name)
+std::optional<int> enterHighScore(ScoreBook& book, std::int16_t total, const std::string& name)
 {
     if (name.empty() || !earnsPlace(book, total))
-        return false;
-    placeHighScore(book, total, name);
-    return true;
+        return std::nullopt;
+    return placeHighScore(book, total, name);
 }

@@ -8,6 +8,7 @@
 // A double quote after the first character is kept.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,5 @@ std::u16string cleanName(std::u16string_view text);
 
 // Enter in the name box, name being its text (UTF-8): a name puts the game's total into the
 // table, unless the total no longer beats the tenth place; an empty box enters nothing.
-// Returns whether the table changed.
-bool enterHighScore(ScoreBook& book, std::int16_t total, const std::string& name);
+// Returns the place the name took (0 for the best), or nothing when the table is unchanged.
+std::optional<int> enterHighScore(ScoreBook& book, std::int16_t total, const std::string& name);
