@@ -88,8 +88,8 @@ void save(SaveCounter& counter, const std::filesystem::path& file, std::int64_t 
 }
 
 // Runs in the child: saves the tables from number first on, until it is killed, resting
-// after each save as long as it took, as a player rests between changes.  Kills then land
-// between saves as often as inside them, whatever the machine's load makes a save cost.
+// after each save as long as it took, as a player rests between changes, so that a kill
+// aimed between saves finds the child resting.
 [[noreturn]] void saveLoop(SaveCounter& counter, const std::filesystem::path& file,
                            std::int64_t first)
 {
@@ -126,10 +126,9 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
     ASSERT_NE(shared, MAP_FAILED);
     auto* counter = new (shared) SaveCounter{};
 
-    // Kills fall anywhere in the first few saves of each child, however long a save takes on
-    // this disk and however slow the first saves of a new process are (much slower under
-    // AddressSanitizer): a child like the others times its first saves, and every child after
-    // it adds its own.
+    // A kill aimed inside a save waits up to a typical save's time, however long a save takes
+    // on this disk (much longer under AddressSanitizer): a child like the others times its
+    // first saves, and every child after it adds its own.
     std::int64_t held = 0;
     ASSERT_TRUE(saveSettings(tableNumber(held), file()).written());
     const pid_t timed = ::fork();
@@ -152,6 +151,7 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
         const int kill = kills;
         counter->running.store(false);
         counter->begun.store(held);
+        const std::int64_t finishedBefore = counter->timesTaken.load();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
@@ -159,9 +159,24 @@ TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
         const auto startedBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!counter->running.load() && std::chrono::steady_clock::now() < startedBy)
             std::this_thread::sleep_for(std::chrono::microseconds(20));
-        const std::int64_t sixSaves = std::max<std::int64_t>(6 * counter->typicalSave(), 500);
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(0, sixSaves)(draw)));
+        // Every other kill, drawn at random, is aimed between saves: it falls once the child
+        // has finished a save and rests.  The others are aimed inside one: they fall at a
+        // random moment within a typical save's time after one has begun.  Where each kill
+        // really landed is told by the file it left, not by the aim; the aim only makes both
+        // places come up often, however slow the saves of a busy machine are.
+        const bool aimBetween = std::uniform_int_distribution<int>(0, 1)(draw) == 1;
+        const auto waitedBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        if (aimBetween) {
+            while (counter->timesTaken.load() == finishedBefore
+                   && std::chrono::steady_clock::now() < waitedBy)
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+        } else {
+            while (counter->begun.load() == held && std::chrono::steady_clock::now() < waitedBy)
+                std::this_thread::yield();
+            const std::int64_t oneSave = std::max<std::int64_t>(counter->typicalSave(), 100);
+            std::this_thread::sleep_for(std::chrono::microseconds(
+                std::uniform_int_distribution<std::int64_t>(0, oneSave)(draw)));
+        }
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
