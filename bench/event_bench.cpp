@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "game/board.h"
-#include "game/board_view.h"
-#include "game/guess.h"
-#include "game/main_window.h"
-#include "game/peeks.h"
-#include "platform/random_source.h"
+#include "core/placement.h"
+#include "core/game_view.h"
+#include "core/guess.h"
+#include "ui/main_window.h"
+#include "core/peeks.h"
+#include "core/random_source.h"
 #include "fixed_draws.h"
 
 namespace {
@@ -82,7 +82,7 @@ void playThroughTheRules(int games, Timings& timings)
     SeededDraws draws(3);
     NoWindow events;
     GameContext game{session, book, draws, events};
-    BoardView view;
+    GameView view;
     layOutWord(game);
     Player player;
     for (int played = 0; played < games; ++played) {

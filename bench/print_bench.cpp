@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "help/help_printing.h"
-#include "help/how_to_play_text.h"
-#include "platform/qt_printer_device.h"
+#include "core/help_printing.h"
+#include "core/how_to_play_text.h"
+#include "print/qt_printer_device.h"
 
 namespace {
 

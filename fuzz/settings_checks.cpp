@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "scores/score_book.h"
-#include "scores/settings_file.h"
+#include "core/score_book.h"
+#include "core/settings_file.h"
 
 namespace {
 

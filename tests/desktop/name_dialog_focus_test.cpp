@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "real_display.h"
-#include "scores/high_score_dialog.h"
+#include "ui/high_score_dialog.h"
 #include "scores_fixtures.h"
 #include "shown_main_window.h"
 

@@ -18,8 +18,8 @@
 #include <functional>
 #include <vector>
 
-#include "scores/score_book.h"
-#include "scores/settings_file.h"
+#include "core/score_book.h"
+#include "core/settings_file.h"
 
 namespace {
 

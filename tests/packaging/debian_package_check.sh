@@ -120,7 +120,7 @@ desktop_said=$(desktop-file-validate "$unpacked/usr/share/applications/$app.desk
 
 # The program as unpacked: no display needed for --help and --version.
 program=$unpacked/usr/games/lexipeek
-"$root/tests/platform/command_line_check.sh" "$program" "${version%%-*}" ||
+"$root/tests/core/command_line_check.sh" "$program" "${version%%-*}" ||
   fault "the packaged program's command line (above)"
 # The files the program finds from its own folder, and the installed places it falls back on,
 # as the build compiled them in: each leads to a file in the package.

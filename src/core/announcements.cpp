@@ -1,0 +1,213 @@
+#include "core/announcements.h"
+
+#include <vector>
+
+#include "core/game_view.h"
+
+namespace {
+
+const char* const kNextWordAfterRight = "Press Enter for the next word";
+const char* const kNextWordAfterWrong =
+    "For the next word, press Ctrl+A, type any five letters and press Enter, "
+    "or press Enter on a square";
+
+std::string join(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts) {
+        if (part.empty())
+            continue;
+        if (!text.empty())
+            text += text.back() == '!' ? " " : ". ";
+        text += part;
+    }
+    return text;
+}
+
+std::string peeksLeft(int left)
+{
+    if (left <= 0)
+        return "no peeks left";
+    return std::to_string(left) + (left == 1 ? " peek left" : " peeks left");
+}
+
+std::string wordTitle(const GameSession& s)
+{
+    const int number = wordNumber(s);
+    if (number > kWordsPerGame)
+        return "Bonus word";
+    std::string title = "Word ";
+    title += std::to_string(number);
+    return title;
+}
+
+std::string peeksLeft(const GameSession& s, const ScoreBook& book)
+{
+    return peeksLeft(triesAllowed(book.playLevel) - s.triesUsed);
+}
+
+std::string newWord(const GameSession& s, const ScoreBook& book)
+{
+    return wordTitle(s) + ": " + peeksLeft(s, book);
+}
+
+// The peek just made: its letter or "blank", whether the square was peeked before, the peeks
+// left and the free look when it is offered.
+std::string peekOf(const GameSession& before, const GameSession& after, bool sameWord,
+                   const ScoreBook& book)
+{
+    const int square = after.lastPeek;
+    const char letter = after.letters[square];
+    std::string text = letter != 0 ? std::string(1, letter) : std::string("blank");
+    if (sameWord && before.uncovered[square] && letter == 0)
+        text += ", peeked before";
+    if (after.wordJudged)
+        return text;  // the verdict follows
+    text += ", " + peeksLeft(after, book);
+    if (after.freeLook == FreeLook::Offered && before.freeLook != FreeLook::Offered)
+        text += ", the free look is offered";
+    return text;
+}
+
+std::string verdictOf(const GameSession& after, const ScoreBook& book)
+{
+    const JudgedWord& word = after.judged.back();
+    std::vector<std::string> parts;
+    if (word.right)
+        parts.push_back("Right: " + word.word + ", " + std::to_string(word.points) + " points");
+    else
+        parts.push_back("Wrong: the word was " + word.word);
+    // The hint line of the fifth right word says what the bonus sign shows: one sentence.
+    if (bonusEarned(after) && after.judged.size() == kWordsPerGame)
+        parts.push_back("5 right in a row: bonus word earned");
+    else if (after.hint != Hint::None)
+        parts.push_back(hintText(after.hint));
+    if (after.gameOver) {
+        const std::int16_t total = gameTotal(after);
+        std::string ending = "Game over: ";
+        ending += std::to_string(total);
+        ending += earnsPlace(book, total) ? " points in all, a place in the high scores"
+                                          : " points in all, no place in the high scores";
+        parts.push_back(ending);
+        if (!earnsPlace(book, total))
+            parts.push_back("Press Enter to play again");
+    } else {
+        parts.push_back(word.right ? kNextWordAfterRight : kNextWordAfterWrong);
+    }
+    return join(parts);
+}
+
+// A word or a name with its points, added to a list read across: "APPLE 900, LEMON 0".
+void addWithPoints(std::string& list, const std::string& label, int points)
+{
+    if (!list.empty())
+        list += ", ";
+    list += label;
+    list += ' ';
+    list += std::to_string(points);
+}
+
+} // namespace
+
+std::string scoreSummary(const GameSession& session, const ScoreBook& book)
+{
+    std::string game;
+    for (const JudgedWord& word : session.judged)
+        addWithPoints(game, word.word, word.points);
+    if (session.gameOver)
+        addWithPoints(game, "score", gameTotal(session));
+    std::string table;
+    for (const HighScore& place : book.highScores)
+        if (place.points != 0)
+            addWithPoints(table, shownName(place.name), place.points);
+
+    std::string summary = "This game: ";
+    summary += game.empty() ? "no word judged yet" : game;
+    summary += ". High scores: ";
+    summary += table.empty() ? "none yet" : table;
+    summary += '.';
+    return summary;
+}
+
+std::string announcementOf(const GameSession& before, const GameSession& after,
+                           const ScoreBook& book)
+{
+    const bool newGame = before.gameOver && !after.gameOver;
+    const bool laidOut = newGame || (before.wordJudged && !after.wordJudged);
+    const bool judged = after.judged.size() > before.judged.size() && after.wordJudged;
+    const int triesBefore = laidOut ? 0 : before.triesUsed;
+    const bool peeked = after.lastPeek >= 0 && after.triesUsed == triesBefore + 1;
+
+    std::vector<std::string> parts;
+    if (newGame)
+        parts.push_back("New game");
+    if (laidOut && peeked)
+        parts.push_back(wordTitle(after) + ": " + peekOf(before, after, false, book));
+    else if (laidOut)
+        parts.push_back(newWord(after, book));
+    else if (peeked)
+        parts.push_back(peekOf(before, after, true, book));
+    if (judged)
+        parts.push_back(verdictOf(after, book));
+    if (before.freeLook == FreeLook::Offered && after.freeLook == FreeLook::Spent)
+        parts.push_back("Free look used: " + peeksLeft(after, book));
+    if (!judged && after.hint == Hint::WordLength) {
+        parts.push_back(hintText(after.hint));
+        if (after.wordJudged && !after.gameOver)
+            parts.push_back(after.judged.back().right ? kNextWordAfterRight : kNextWordAfterWrong);
+    }
+    return join(parts);
+}
+
+bool wordLaidOut(const GameSession& before, const GameSession& after)
+{
+    return (before.gameOver && !after.gameOver) || (before.wordJudged && !after.wordJudged)
+           || (before.answer.empty() && !after.answer.empty());
+}
+
+std::string playLevelName(int playLevel)
+{
+    switch (playLevel) {
+    case 1: return "Easy Play";
+    case 2: return "Medium Play";
+    case 3: return "Hard Play";
+    default: return {};
+    }
+}
+
+std::string wordSetName(int wordSet)
+{
+    return wordSet == 2 ? "All Words" : "Easy Words";
+}
+
+std::string startAnnouncement(const GameSession& session, const ScoreBook& book)
+{
+    return join({playLevelName(book.playLevel), newWord(session, book),
+                 "The arrows move on the board, Enter or 5 peeks, Tab leads to the answer box, "
+                 "F2 reads the scores"});
+}
+
+std::string answerBoxAdvice(const GameSession& session)
+{
+    std::string advice;
+    if (session.gameOver)
+        advice = "Game over: press Enter to play again";
+    else if (session.wordJudged)
+        advice = session.judged.back().right ? kNextWordAfterRight : kNextWordAfterWrong;
+    else
+        advice = "Type the hidden word and press Enter";
+    return advice + ". F2 reads the scores";
+}
+
+std::string squareLetterAdvice(const std::string& keys)
+{
+    return "Letters go in the answer box: " + keys;
+}
+
+std::string refusedPeekAnnouncement(const GameSession& session)
+{
+    std::string text = "No peeks left";
+    if (session.freeLook == FreeLook::Offered)
+        text += ", the free look is offered";
+    return text;
+}

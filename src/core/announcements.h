@@ -1,0 +1,40 @@
+// What a player who cannot see the board must hear after each of their actions: everything
+// a sighted player sees change, said in words.
+#pragma once
+
+#include <string>
+
+#include "core/game_session.h"
+#include "core/score_book.h"
+
+// What changed from one state of the game to the next, as one spoken sentence or a few:
+// a peek's letter or "blank" and the peeks left, a repeat peek on a known blank, the free
+// look offered or used, a new word, a verdict with its points or the hidden word, the bonus
+// word, the hint line, the end of the game.  Empty when nothing a player sees changed.
+std::string announcementOf(const GameSession& before, const GameSession& after,
+                           const ScoreBook& book);
+
+// Whether the action laid out a new word: the next one, the first of a new game, or the first
+// of all.
+bool wordLaidOut(const GameSession& before, const GameSession& after);
+
+// "Easy Play", "Medium Play", "Hard Play"; empty for a level the game does not know.
+std::string playLevelName(int playLevel);
+// "Easy Words", "All Words".
+std::string wordSetName(int wordSet);
+
+// What is said once the window has opened: the level, the first word and the keys.
+std::string startAnnouncement(const GameSession& session, const ScoreBook& book);
+
+// What the answer box is for as the game stands, and the key that reads the scores.
+std::string answerBoxAdvice(const GameSession& session);
+
+// What a letter typed on a square says, keys being the keys that reach the answer box.
+std::string squareLetterAdvice(const std::string& keys);
+
+// What a peek refused for want of peeks says.
+std::string refusedPeekAnnouncement(const GameSession& session);
+
+// The score columns read in order, each word or name with its points: "This game: APPLE 900,
+// LEMON 0, score 900. High scores: ANN 5000."
+std::string scoreSummary(const GameSession& session, const ScoreBook& book);

@@ -1,0 +1,95 @@
+#include "core/game_view.h"
+
+#include "core/number_text.h"
+
+namespace {
+
+// The column shows a dozen characters of a name; a name of megabytes (an edited settings
+// file, a huge paste) would only stall the window while it lays the line out unseen.
+constexpr int kShownNameCharacters = 255;
+
+// The last try mark each play level shows: the harder levels hide the marks above their last
+// peek.  A level the game does not know hides none.
+int lastTryShown(int playLevel)
+{
+    return playLevel == 2 ? 7 : playLevel == 3 ? 6 : kMostTries - 1;
+}
+
+Rgb answerFace(const GameSession& s)
+{
+    if (s.answer.empty())
+        return colours::AnswerAtStart;
+    if (s.wordJudged && s.judged.back().right)
+        return colours::AnswerRight;
+    return colours::AnswerNewWord;
+}
+
+} // namespace
+
+std::string shownName(const std::string& name)
+{
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80
+            && characters++ == kShownNameCharacters)
+            return name.substr(0, i);
+    return name;
+}
+
+std::string hintText(Hint hint)
+{
+    switch (hint) {
+    case Hint::None: return {};
+    case Hint::WordLength: return "All words are " + signedNumberText(kGridSize) + " letters";
+    case Hint::BonusEarned: return "5 right in a row!";
+    }
+    return {};
+}
+
+GameView viewOf(const GameSession& s, const ScoreBook& book)
+{
+    GameView view;
+    for (int i = 0; i < kSquareCount; ++i)
+        if (s.uncovered[i] && s.letters[i] != 0)
+            view.squares[i] = std::string(1, s.letters[i]);
+    for (int i = 0; i < kMostTries; ++i)
+        view.tryMarks[i] = {i < s.triesUsed ? colours::Magenta : colours::Purple,
+                            i <= lastTryShown(book.playLevel)};
+    const int judged = static_cast<int>(s.judged.size());
+    const bool bonus = bonusEarned(s);
+    for (int i = 0; i < kMostWords; ++i)
+        view.wordMarks[i] = {i < judged ? colours::Magenta : colours::Purple,
+                             i < kWordsPerGame || bonus};
+
+    view.answerText = s.guess;
+    view.answerFace = answerFace(s);
+    view.answerLocked = s.gameOver;
+
+    for (const JudgedWord& word : s.judged) {
+        view.gameWords += word.word + '\n';
+        view.gamePoints += std::to_string(word.points) + '\n';
+    }
+    if (s.gameOver) {
+        view.gameWords += "\nscore\n";
+        view.gamePoints += "-------\n" + std::to_string(gameTotal(s)) + '\n';
+    }
+    for (const HighScore& place : book.highScores) {
+        if (place.points == 0)
+            continue;
+        view.highScoreNames += shownName(place.name) + '\n';
+        view.highScorePoints += signedNumberText(place.points) + '\n';
+    }
+
+    view.bonusSignShown = bonus && !s.gameOver;
+    view.hintLine = hintText(s.hint);
+    view.playAgainShown = s.gameOver;
+    view.freeLookShown = s.freeLook != FreeLook::Spent;
+    view.freeLookEnabled = s.freeLook == FreeLook::Offered;
+    view.optionsEnabled = s.optionsOpen;
+    view.allWordsChecked = book.wordSet == 2;
+    view.easyWordsChecked = !view.allWordsChecked;
+    view.mediumPlayChecked = book.playLevel == 2;
+    view.hardPlayChecked = book.playLevel == 3;
+    view.easyPlayChecked = !view.mediumPlayChecked && !view.hardPlayChecked;
+    return view;
+}

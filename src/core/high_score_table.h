@@ -1,0 +1,12 @@
+// The high-score table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/score_book.h"
+
+// Puts a total that beats the tenth place into the table below every older entry with the
+// same or a higher score; the places below move down one and the tenth drops out.  Returns
+// the place it took, 0 for the best.
+int placeHighScore(ScoreBook& book, std::int16_t total, const std::string& name);

@@ -1,0 +1,41 @@
+#include "core/peeks.h"
+
+#include "core/placement.h"
+#include "core/guess.h"
+
+void peek(GameContext& game, int square)
+{
+    GameSession& s = game.session;
+    s.hint = Hint::None;
+    s.optionsOpen = false;
+    if (s.gameOver)
+        return;
+    if (s.wordJudged)
+        layOutWord(game);
+    const int allowed = triesAllowed(game.book.playLevel);
+    if (s.triesUsed >= allowed) {
+        game.events.beep();
+        return;
+    }
+    ++s.triesUsed;
+    if (s.triesUsed == allowed && s.freeLook == FreeLook::Waiting)
+        s.freeLook = FreeLook::Offered;
+    s.lastPeek = square;
+    s.uncovered[square] = true;
+    if (s.letters[square] != 0)
+        ++s.letterPeeks;
+    if (s.letterPeeks == kGridSize) {
+        s.guess = s.answer;
+        judgeGuess(game);
+    }
+}
+
+void useFreeLook(GameContext& game)
+{
+    GameSession& s = game.session;
+    if (s.freeLook != FreeLook::Offered || s.triesUsed == 0)
+        return;
+    --s.triesUsed;
+    s.freeLook = FreeLook::Spent;
+    game.events.focusSquare(kSquareCount / 2);
+}

@@ -1,0 +1,287 @@
+#include "core/settings_file.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/atomic_file.h"
+#include "core/high_score_table.h"
+
+namespace {
+
+constexpr std::string_view kHeader = "Lexipeek Initialization Data";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kPrintZone = 14;
+
+// What some editors put before the first line of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A number as the file holds it: the sign's place, the digits, one trailing space.
+std::string numberField(int number)
+{
+    return signedNumberText(number) + " ";
+}
+
+// Reads the file field by field.  Fields end at a comma or a line end (CR, LF or CR LF), so
+// lines are not counted; every read that finds nothing left to read fails.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::optional<std::string> readText()
+    {
+        skipSpaces();
+        if (atEnd())
+            return std::nullopt;
+        if (bytes_[pos_] == '"') {
+            const std::size_t close = bytes_.find('"', pos_ + 1);
+            if (close == std::string_view::npos)
+                return std::nullopt;  // the quoted text runs off the end of the file
+            std::string value(bytes_.substr(pos_ + 1, close - pos_ - 1));
+            pos_ = close + 1;
+            while (!atEnd() && !atSeparator())
+                ++pos_;
+            takeSeparator();
+            return value;
+        }
+        const std::size_t start = pos_;
+        while (!atEnd() && !atSeparator())
+            ++pos_;
+        std::string value(bytes_.substr(start, pos_ - start));
+        takeSeparator();
+        return value;
+    }
+
+    struct Number {
+        bool failed = false;  // nothing left to read, or beyond 16 bits
+        bool isNumber = false;
+        std::int16_t value = 0;
+    };
+
+    Number readNumber()
+    {
+        skipSpaces();
+        if (atEnd())
+            return {true};
+        const std::size_t start = pos_;
+        while (!atEnd() && !atSeparator() && bytes_[pos_] != ' ')
+            ++pos_;
+        const std::string_view token = bytes_.substr(start, pos_ - start);
+        // Spaces after the number belong to it; a separator after them ends the field, and
+        // anything else already begins the next one.
+        skipSpaces();
+        takeSeparator();
+        return parseNumber(token);
+    }
+
+private:
+    // A sign and the digits that follow it; whatever comes after the digits is ignored.
+    static Number parseNumber(std::string_view token)
+    {
+        std::size_t i = 0;
+        bool negative = false;
+        if (i < token.size() && (token[i] == '-' || token[i] == '+'))
+            negative = token[i++] == '-';
+        std::int64_t magnitude = 0;
+        bool anyDigit = false;
+        for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+            anyDigit = true;
+            if (magnitude <= 32768)
+                magnitude = magnitude * 10 + (token[i] - '0');
+        }
+        if (!anyDigit)
+            return {};
+        const std::int64_t value = negative ? -magnitude : magnitude;
+        if (value < INT16_MIN || value > INT16_MAX)
+            return {true};
+        return {false, true, static_cast<std::int16_t>(value)};
+    }
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    bool atSeparator() const
+    {
+        const char c = bytes_[pos_];
+        return c == ',' || c == '\r' || c == '\n';
+    }
+    void skipSpaces()
+    {
+        while (!atEnd() && bytes_[pos_] == ' ')
+            ++pos_;
+    }
+    void takeSeparator()
+    {
+        if (atEnd())
+            return;
+        const char c = bytes_[pos_];
+        if (c == ',' || c == '\n') {
+            ++pos_;
+        } else if (c == '\r') {
+            ++pos_;
+            if (!atEnd() && bytes_[pos_] == '\n')
+                ++pos_;
+        }
+    }
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+// An option field: text where a number belongs ends the reading like a number out of range,
+// since no value of it would mean anything.
+bool readOption(FieldReader& in, std::int16_t& option)
+{
+    const FieldReader::Number number = in.readNumber();
+    if (number.failed || !number.isNumber)
+        return false;
+    option = number.value;
+    return true;
+}
+
+// The places of book that were not in the table as it was last read or written: the entries
+// made since, best first.  An entry never equals one that dropped out of the table since, as
+// every entry placed beats the tenth place of its time and the tenth place only ever rises.
+std::vector<HighScore> newEntries(const ScoreBook& book, const ScoreBook& known)
+{
+    std::vector<HighScore> before;
+    for (const HighScore& place : known.highScores)
+        if (place.points > 0)
+            before.push_back(place);
+    std::vector<HighScore> fresh;
+    for (const HighScore& place : book.highScores) {
+        if (place.points <= 0)
+            continue;
+        const auto same = std::find(before.begin(), before.end(), place);
+        if (same != before.end())
+            before.erase(same);
+        else
+            fresh.push_back(place);
+    }
+    return fresh;
+}
+
+} // namespace
+
+std::string formatSettings(const ScoreBook& book)
+{
+    std::string bytes(kHeader);
+    bytes += kLineEnd;
+    std::string options = numberField(book.playLevel);
+    // The second number starts at the next print zone of 14 columns.
+    options.resize((options.size() / kPrintZone + 1) * kPrintZone, ' ');
+    bytes += options + numberField(book.wordSet);
+    bytes += kLineEnd;
+    for (const HighScore& place : book.highScores) {
+        if (place.points <= 0)
+            continue;
+        bytes += place.name + "," + numberField(place.points);
+        bytes += kLineEnd;
+    }
+    return bytes;
+}
+
+bool readSettings(std::string_view bytes, ScoreBook& book)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    FieldReader in(bytes);
+    const std::optional<std::string> header = in.readText();
+    if (!header)
+        return true;
+    if (*header != kHeader)
+        return false;
+    if (!readOption(in, book.playLevel) || !readOption(in, book.wordSet))
+        return true;
+    for (HighScore& place : book.highScores) {
+        std::optional<std::string> name = in.readText();
+        if (!name)
+            return true;
+        place.name = std::move(*name);
+        const FieldReader::Number score = in.readNumber();
+        if (score.failed)
+            return true;
+        place.points = score.isNumber ? score.value : 0;
+    }
+    return true;
+}
+
+WriteResult saveSettings(const ScoreBook& book, const std::filesystem::path& file)
+{
+    return replaceFileAtomically(file, formatSettings(book));
+}
+
+SettingsFile::SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+bool SettingsFile::load(ScoreBook& book)
+{
+    std::error_code error;
+    const std::optional<std::string> bytes = readRegularFile(file_, error);
+    unread_ = static_cast<bool>(error);
+    const bool read = bytes && !unread_ && readSettings(*bytes, book);
+    known_ = book;
+    return read;
+}
+
+bool SettingsFile::hasUnsavedChanges(const ScoreBook& book) const
+{
+    return playLevelChosen_ || wordSetChosen_ || !newEntries(book, known_).empty();
+}
+
+WriteResult SettingsFile::save(ScoreBook& book, std::int16_t ScoreBook::*chosen)
+{
+    if (chosen == &ScoreBook::playLevel)
+        playLevelChosen_ = true;
+    else if (chosen == &ScoreBook::wordSet)
+        wordSetChosen_ = true;
+    if (unread_)
+        return {WriteResult::Outcome::Declined, {}};
+    if (!hasUnsavedChanges(book))
+        return {WriteResult::Outcome::Written, {}};
+
+    ScoreBook merged;
+    const WriteResult result = rewriteFileAtomically(
+        file_, [&](const std::optional<std::string>& current) {
+            // Missing, or another file: the start-up values, as for a first start.
+            merged = ScoreBook{};
+            if (current)
+                readSettings(*current, merged);
+            if (playLevelChosen_)
+                merged.playLevel = book.playLevel;
+            if (wordSetChosen_)
+                merged.wordSet = book.wordSet;
+            for (const HighScore& entry : newEntries(book, known_))
+                if (earnsPlace(merged, entry.points))
+                    placeHighScore(merged, entry.points, entry.name);
+            return formatSettings(merged);
+        });
+    if (result.written()) {
+        book.highScores = merged.highScores;
+        known_ = merged;
+        playLevelChosen_ = wordSetChosen_ = false;
+    }
+    return result;
+}
+
+std::filesystem::path settingsFilePath()
+{
+    std::filesystem::path config;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        config = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || *home == '\0') {
+            const passwd* user = ::getpwuid(::getuid());
+            home = user != nullptr ? user->pw_dir : nullptr;
+        }
+        if (home == nullptr || *home == '\0')
+            return {};
+        config = std::filesystem::path(home) / ".config";
+    }
+    return config / "lexipeek" / "LEXPK.INI";
+}

@@ -1,0 +1,88 @@
+#include "ui/about_panel.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "core/about_text.h"
+#include "core/help_layout.h"
+#include "ui/accessible_role.h"
+#include "ui/widget_look.h"
+
+namespace {
+
+constexpr Rgb kLightYellow{255, 255, 128};
+
+// The panel's face only: the button keeps the system's colours.
+void setFace(QWidget* widget, Rgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+// The licence text as installed with this copy of the program; the build names both places.
+std::string licenceFile()
+{
+    return installedLicenceFile(QCoreApplication::applicationDirPath().toStdString(),
+                                LEXIPEEK_LICENCE_FROM_PROGRAM, LEXIPEEK_LICENCE_FILE);
+}
+
+} // namespace
+
+// A title bar with no buttons and no system menu: Continue is the way out.
+AboutPanel::AboutPanel()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("AboutPanel");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromStdString(kAboutCaption));
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName(QString::fromStdString(kAboutCaption).simplified());
+    setAutoFillBackground(true);
+    setFace(this, kLightYellow);
+
+    titleLabel_ = new QLabel(this);
+    titleLabel_->setObjectName("titleLabel");
+    titleLabel_->setGeometry(twipsToPixels(kAboutTitle));
+    titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titleLabel_->setTextFormat(Qt::PlainText);
+    titleLabel_->setWordWrap(true);
+    titleLabel_->setFont(sansSerifFont(kAboutTitle.fontSize));
+
+    detailsLabel_ = new QLabel(this);
+    detailsLabel_->setObjectName("detailsLabel");
+    detailsLabel_->setGeometry(twipsToPixels(kAboutDetails));
+    detailsLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    detailsLabel_->setTextFormat(Qt::PlainText);
+
+    continueButton_ = new QPushButton("Continue", this);
+    continueButton_->setObjectName("continueButton");
+    continueButton_->setGeometry(twipsToPixels(kAboutContinue));
+    continueButton_->setAutoDefault(true);  // Enter presses it while it has the focus
+    connect(continueButton_, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it as Continue does, whichever control has the focus.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    const QRect inside = twipsToPixels(kAboutInside);
+    setGeometry(inside);
+    setFixedSize(inside.size());
+}
+
+AboutPanel* AboutPanel::showAbout(QPointer<AboutPanel>& window)
+{
+    if (!window)
+        window = new AboutPanel;
+    window->detailsLabel_->setText(
+        QString::fromStdString(aboutDetailsText(LEXIPEEK_VERSION, licenceFile())));
+    window->titleLabel_->setText(QString::fromStdString(aboutTitleText()));
+    // A screen reader reads the panel's labels as it opens: the panel's own description would
+    // say them twice.
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->continueButton_->setFocus();
+    return window;
+}

@@ -1,0 +1,184 @@
+#include "ui/high_score_dialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
+#include <QWindow>
+
+#include <limits>
+
+#include "ui/accessible_role.h"
+#include "ui/typed_character.h"
+#include "ui/widget_look.h"
+#include "core/name_entry.h"
+
+namespace {
+
+constexpr Rgb kFormFace{128, 128, 255};
+constexpr Rgb kLabelFace{255, 224, 192};
+constexpr Rgb kNameBoxFace{255, 255, 192};
+
+// The 31 spaces after "Congratulations!" push the rest onto the next line.
+const char* const kMessage =
+    "Congratulations!                               You have earned a new high score!  "
+    "Enter your name or initials below:";
+
+// Text that reaches the name box in one piece, pasted or dropped, obeys the same rule as
+// typed characters.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        const std::u16string clean = cleanName(input.toStdU16String());
+        if (clean != input.toStdU16String()) {
+            pos = static_cast<int>(cleanName(input.left(pos).toStdU16String()).size());
+            input = QString::fromStdU16String(clean);
+        }
+        return Acceptable;
+    }
+};
+
+// The label's box was laid out for a small dialog font.  Where the face standing in for it
+// is wider, its size comes down until the whole text shows inside the box.
+void fitTextToBox(QLabel* label)
+{
+    QFont font = label->font();
+    while (label->heightForWidth(label->width()) > label->height() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
+} // namespace
+
+HighScoreDialog::HighScoreDialog(ScoreBook& book, QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      book_(book)
+{
+    setObjectName("highScoreDialog");
+    setWindowTitle("Form2");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    setBackground(this, kFormFace);
+    setFont(dialogFont());
+    setAccessibleRole(this, QAccessible::Dialog);
+    setAccessibleName("New high score");
+
+    message_ = new QLabel(QString::fromLatin1(kMessage), this);
+    message_->setObjectName("message");
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message_->setAutoFillBackground(true);
+    setBackground(message_, kLabelFace);
+    message_->setGeometry(twipsToPixels(Geometry{240, 120, 2775, 615}));
+    fitTextToBox(message_);
+
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setObjectName("nameBox");
+    nameBox_->setAccessibleName("Your name or initials");
+    nameBox_->setMaxLength(std::numeric_limits<int>::max());
+    nameBox_->setValidator(new NameValidator(nameBox_));
+    setBackground(nameBox_, kNameBoxFace);
+    nameBox_->setGeometry(twipsToPixels(Geometry{240, 840, 2775, 495}));
+    nameBox_->installEventFilter(this);
+    setFocusProxy(nameBox_);
+    // The message is read once, as what the name box asks for, without the spacing.
+    message_->setBuddy(nameBox_);
+    message_->setAccessibleName(QString::fromLatin1(kMessage).simplified());
+
+    const QRect client = twipsToPixels(Geometry{6180, 5190, 3285, 1485});
+    setGeometry(client);
+    setFixedSize(client.size());
+
+    if (mainWindow != nullptr) {
+        setWindowModality(Qt::WindowModal);
+        winId();
+        windowHandle()->setTransientParent(mainWindow->window()->windowHandle());
+        // A click on the main window makes the window manager activate it, and the keys
+        // typed next would go to a window that ignores them.  While the dialog is shown and
+        // the main window takes no input, the dialog takes the activation straight back.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                [this, owner = QPointer<QWidget>(mainWindow->window())](QWindow* focused) {
+                    if (owner && focused == owner->windowHandle() && !owner->isEnabled()
+                        && isVisible())
+                        comeForward();
+                });
+    }
+}
+
+void HighScoreDialog::ask(std::int16_t total, const QString& spokenLeadIn)
+{
+    total_ = total;
+    // The name last entered is selected: typing replaces it, Enter keeps it, and a screen
+    // reader reads it whole.
+    nameBox_->selectAll();
+    setAccessibleDescription(spokenLeadIn);
+    show();
+    activateWindow();
+    setFocus();
+    raise();
+}
+
+// Every key typed into the name box: Enter confirms the name, and a character a name may not
+// hold never reaches it.
+bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != nameBox_ || event->type() != QEvent::KeyPress)
+        return false;
+    const std::optional<char16_t> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
+    if (!typed)
+        return false;
+    if (*typed == u'\r') {
+        confirm();
+        return true;
+    }
+    const int allowed = nameCharacter(*typed);
+    if (allowed == *typed)
+        return false;
+    if (allowed != 0)
+        nameBox_->insert(QString(QChar(static_cast<char16_t>(allowed))));
+    return true;
+}
+
+void HighScoreDialog::confirm()
+{
+    enteredPlace_ = enterHighScore(book_, total_, nameBox_->text().toStdString()).value_or(-1);
+    enteredName_ = nameBox_->text();
+    // The box keeps the name for the next game but not the undo steps that typed it, which
+    // would otherwise pile up over a long run.
+    nameBox_->setText(nameBox_->text());
+    hide();
+    emit finished();
+}
+
+void HighScoreDialog::comeForward()
+{
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    nameBox_->setFocus();
+}
+
+void HighScoreDialog::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)
+        && isVisible())
+        QMetaObject::invokeMethod(this, &HighScoreDialog::comeForward, Qt::QueuedConnection);
+}
+
+void HighScoreDialog::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        confirm();
+    event->accept();
+}

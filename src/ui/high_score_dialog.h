@@ -1,0 +1,61 @@
+// The name dialog of the high-score table: "Form2", its message and one name box.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "core/score_book.h"
+
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+
+class HighScoreDialog : public QWidget {
+    Q_OBJECT
+
+public:
+    // The dialog is no child of the main window, so that disabling the main window leaves it
+    // usable, but it belongs to it: it stays in front of it and out of the taskbar, and while
+    // it is shown the main window takes no input, not even a close from the window manager,
+    // nor keeps the keyboard when a click activates it.  It deletes itself when closed.
+    explicit HighScoreDialog(ScoreBook& book, QWidget* mainWindow = nullptr);
+
+    // Shows the dialog in front with the keyboard, to enter the given game total.  A screen
+    // reader reads the dialog's description as it opens: the lead-in (how the game ended),
+    // then the message.  Orca drops a notification shown just before a window opens amid
+    // many other changes, so what leads to the dialog is said with it.
+    void ask(std::int16_t total, const QString& spokenLeadIn = {});
+
+    QLineEdit* nameBox() const { return nameBox_; }
+    // The place (0 for the best) and the name that the last confirmation entered; -1 when it
+    // entered nothing.
+    int enteredPlace() const { return enteredPlace_; }
+    QString enteredName() const { return enteredName_; }
+    QLabel* message() const { return message_; }
+
+signals:
+    // Enter in the name box, or closing the dialog, gave the main window back; the
+    // high-score table may have changed, and saving it is the main window's part.
+    void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing a shown dialog counts as Enter in the name box; a hidden one enters nothing.
+    void closeEvent(QCloseEvent* event) override;
+    // Some window managers offer to minimize the dialog whatever it asks, and take the main
+    // window with it: it comes straight back.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void confirm();
+    void comeForward();
+
+    ScoreBook& book_;
+    std::int16_t total_ = 0;
+    int enteredPlace_ = -1;
+    QString enteredName_;
+    QLabel* message_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+};

@@ -1,0 +1,45 @@
+#include "ui/print_module.h"
+
+#include <QCoreApplication>
+
+#include <dlfcn.h>
+
+#include <system_error>
+
+#include "print/print_entry.h"
+
+// The build names both places.
+std::filesystem::path printModuleFor(const std::filesystem::path& programFolder)
+{
+    const std::filesystem::path installedAt = LEXIPEEK_PRINT_MODULE_FILE;
+    if (programFolder.empty())
+        return installedAt;
+    const std::filesystem::path beside =
+        (programFolder / LEXIPEEK_PRINT_MODULE_FROM_PROGRAM).lexically_normal();
+    std::error_code error;
+    return std::filesystem::is_regular_file(beside, error) ? beside : installedAt;
+}
+
+std::unique_ptr<PrinterDevice> openSystemPrinter(const std::filesystem::path& module)
+{
+    // Never closed: the printers it makes run its code, and a module is loaded only once
+    // however often it is opened.
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const char* failure = nullptr;
+    OpenSystemPrinter* open = nullptr;
+    if (!handle)
+        failure = ::dlerror();
+    else if (!(open = reinterpret_cast<OpenSystemPrinter*>(
+                   ::dlsym(handle, kOpenSystemPrinterSymbol))))
+        failure = ::dlerror();
+    if (!open)
+        throw PrinterError("Lexipeek cannot print: its printing module \"" + module.string()
+                           + "\" could not be loaded (" + (failure ? failure : "no reason given")
+                           + "). Installing Lexipeek again should bring it back.");
+    return std::unique_ptr<PrinterDevice>(open());
+}
+
+std::filesystem::path installedPrintModule()
+{
+    return printModuleFor(QCoreApplication::applicationDirPath().toStdString());
+}

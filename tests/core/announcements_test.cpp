@@ -1,0 +1,225 @@
+// What a player hears after each action, worked out from the game before and after it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/announcements.h"
+#include "game_fixture.h"
+
+namespace {
+
+using Move = std::function<void(GameFixture&)>;
+
+// Every word is APPLE in row 1: A on square 0, L on square 3; square 10 holds no letter.
+void peeks(GameFixture& g, std::initializer_list<int> squares)
+{
+    for (int square : squares)
+        peek(g.game, square);
+}
+
+void rightWords(GameFixture& g, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        g.guess("APPLE");
+        if (!g.session.gameOver)
+            g.enter();  // the next word
+    }
+}
+
+struct Case {
+    const char* name;
+    Move before;  // brings the game to where the action starts
+    Move action;
+    std::string heard;
+};
+
+const Case kCases[] = {
+    {"letter", [](GameFixture&) {}, [](GameFixture& g) { peek(g.game, 3); },
+     "L, 9 peeks left"},
+    {"blank", [](GameFixture&) {}, [](GameFixture& g) { peek(g.game, 10); },
+     "blank, 9 peeks left"},
+    {"blank peeked before", [](GameFixture& g) { peek(g.game, 10); },
+     [](GameFixture& g) { peek(g.game, 10); }, "blank, peeked before, 8 peeks left"},
+    {"letter peeked before", [](GameFixture& g) { peek(g.game, 3); },
+     [](GameFixture& g) { peek(g.game, 3); }, "L, 8 peeks left"},
+    {"one peek left", [](GameFixture& g) { peeks(g, {10, 11, 12, 13, 14, 15, 16, 17}); },
+     [](GameFixture& g) { peek(g.game, 18); }, "blank, 1 peek left"},
+    {"last peek offers the free look",
+     [](GameFixture& g) { peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18}); },
+     [](GameFixture& g) { peek(g.game, 3); }, "L, no peeks left, the free look is offered"},
+    {"last peek once the free look is spent",
+     [](GameFixture& g) {
+         g.session.freeLook = FreeLook::Spent;
+         peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18});
+     },
+     [](GameFixture& g) { peek(g.game, 19); }, "blank, no peeks left"},
+    {"free look used",
+     [](GameFixture& g) { peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}); },
+     [](GameFixture& g) { useFreeLook(g.game); }, "Free look used: 1 peek left"},
+    {"right guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("apple"); },
+     "Right: APPLE, 1100 points. Press Enter for the next word"},
+    {"wrong guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("lemon"); },
+     "Wrong: the word was APPLE. For the next word, press Ctrl+A, type any five letters and "
+     "press Enter, or press Enter on a square"},
+    {"the fifth letter peeked judges the word", [](GameFixture& g) { peeks(g, {0, 1, 2, 3}); },
+     [](GameFixture& g) { peek(g.game, 4); },
+     "E. Right: APPLE, 350 points. Press Enter for the next word"},
+    {"short guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("APP"); },
+     "All words are  5 letters"},
+    {"Enter on the stars of a wrong guess", [](GameFixture& g) { g.guess("LEMON"); },
+     [](GameFixture& g) { g.enter(); },
+     "All words are  5 letters. For the next word, press Ctrl+A, type any five letters and "
+     "press Enter, or press Enter on a square"},
+    {"next word by Enter", [](GameFixture& g) { g.guess("APPLE"); },
+     [](GameFixture& g) { g.enter(); }, "Word 2: 10 peeks left"},
+    {"next word by a peek", [](GameFixture& g) { g.guess("LEMON"); },
+     [](GameFixture& g) { peek(g.game, 10); }, "Word 2: blank, 9 peeks left"},
+    {"bonus word earned", [](GameFixture& g) { rightWords(g, 4); },
+     [](GameFixture& g) { g.guess("APPLE"); },
+     "Right: APPLE, 1100 points. 5 right in a row: bonus word earned. Press Enter for the next word"},
+    {"bonus word laid out", [](GameFixture& g) { rightWords(g, 4); g.guess("APPLE"); },
+     [](GameFixture& g) { g.enter(); }, "Bonus word: 10 peeks left"},
+    {"game over with a place", [](GameFixture& g) { rightWords(g, 4); },
+     [](GameFixture& g) { g.guess("LEMON"); },
+     "Wrong: the word was APPLE. Game over: 4400 points in all, a place in the high scores"},
+    {"game over without a place",
+     [](GameFixture& g) {
+         g.book.highScores.back().points = 9000;
+         rightWords(g, 4);
+     },
+     [](GameFixture& g) { g.guess("LEMON"); },
+     "Wrong: the word was APPLE. Game over: 4400 points in all, no place in the high scores. "
+     "Press Enter to play again"},
+    {"bonus word missed", [](GameFixture& g) { rightWords(g, 5); g.enter(); },
+     [](GameFixture& g) { g.guess("LEMON"); },
+     "Wrong: the word was APPLE. 5 right in a row! Game over: 5500 points in all, a place in "
+     "the high scores"},
+    {"new game", [](GameFixture& g) { rightWords(g, 4); g.guess("LEMON"); },
+     [](GameFixture& g) { playAgain(g.game); }, "New game. Word 1: 10 peeks left"},
+    {"peek once the game is over", [](GameFixture& g) { rightWords(g, 4); g.guess("LEMON"); },
+     [](GameFixture& g) { peek(g.game, 3); }, ""},
+    {"a letter typed", [](GameFixture&) {}, [](GameFixture& g) { g.type("A"); }, ""},
+};
+
+TEST(Announcements, EveryChangeAPlayerSeesIsSaid)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        GameFixture g;
+        g.layOut(1);
+        c.before(g);
+        const GameSession before = g.session;
+        c.action(g);
+        EXPECT_EQ(announcementOf(before, g.session, g.book), c.heard);
+    }
+}
+
+// The peeks left count down from what the level allows: 8 on Medium Play, 7 on Hard Play.
+TEST(Announcements, PeeksLeftFollowThePlayLevel)
+{
+    struct LevelCase {
+        int playLevel;
+        int peeksBefore;  // blanks peeked before the one heard
+        std::string heard;
+    };
+    const LevelCase cases[] = {
+        {2, 0, "blank, 7 peeks left"},
+        {2, 6, "blank, 1 peek left"},
+        {2, 7, "blank, no peeks left, the free look is offered"},
+        {3, 0, "blank, 6 peeks left"},
+        {3, 5, "blank, 1 peek left"},
+        {3, 6, "blank, no peeks left, the free look is offered"},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.playLevel) + "/" + std::to_string(c.peeksBefore));
+        GameFixture g;
+        g.book.playLevel = static_cast<std::int16_t>(c.playLevel);
+        g.layOut(1);
+        for (int i = 0; i < c.peeksBefore; ++i)
+            peek(g.game, 10 + i);
+        const GameSession before = g.session;
+        peek(g.game, 20);
+        EXPECT_EQ(announcementOf(before, g.session, g.book), c.heard);
+    }
+    for (int level : {2, 3}) {
+        GameFixture g;
+        g.book.playLevel = static_cast<std::int16_t>(level);
+        g.layOut(1);
+        g.guess("APPLE");
+        const GameSession before = g.session;
+        g.enter();
+        EXPECT_EQ(announcementOf(before, g.session, g.book),
+                  level == 2 ? "Word 2: 8 peeks left" : "Word 2: 7 peeks left");
+        peeks(g, {10, 11, 12, 13, 14, 15, 16});
+        if (level == 2)
+            peek(g.game, 17);
+        const GameSession spent = g.session;
+        useFreeLook(g.game);
+        EXPECT_EQ(announcementOf(spent, g.session, g.book), "Free look used: 1 peek left");
+    }
+}
+
+// What is said when the window opens, and what the answer box says it is for.
+TEST(Announcements, StartUpAndTheAnswerBoxSayWhereTheGameStands)
+{
+    GameFixture g;
+    g.book.playLevel = 3;
+    g.layOut(1);
+    EXPECT_EQ(startAnnouncement(g.session, g.book),
+              "Hard Play. Word 1: 7 peeks left. The arrows move on the board, Enter or 5 peeks, "
+              "Tab leads to the answer box, F2 reads the scores");
+    g.book.playLevel = 9;  // a level a hand-edited file may hold
+    EXPECT_EQ(startAnnouncement(g.session, g.book),
+              "Word 1: no peeks left. The arrows move on the board, Enter or 5 peeks, "
+              "Tab leads to the answer box, F2 reads the scores");
+
+    g.book.playLevel = 1;
+    EXPECT_EQ(answerBoxAdvice(g.session), "Type the hidden word and press Enter. F2 reads the scores");
+    g.guess("APPLE");
+    EXPECT_EQ(answerBoxAdvice(g.session), "Press Enter for the next word. F2 reads the scores");
+    g.enter();
+    g.guess("LEMON");
+    EXPECT_EQ(answerBoxAdvice(g.session),
+              "For the next word, press Ctrl+A, type any five letters and press Enter, or press "
+              "Enter on a square. F2 reads the scores");
+    for (int i = 0; i < 3; ++i) {
+        g.type("\b\b\b\b\b\b\b\b\bAPPLE");
+        g.enter();
+        g.guess("LEMON");
+    }
+    ASSERT_TRUE(g.session.gameOver);
+    EXPECT_EQ(answerBoxAdvice(g.session), "Game over: press Enter to play again. F2 reads the scores");
+}
+
+TEST(Announcements, RefusedPeekSaysSoAndOffersTheFreeLook)
+{
+    GameFixture g;
+    g.layOut(1);
+    peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    const GameSession before = g.session;
+    peek(g.game, 20);
+    EXPECT_EQ(g.events.beeps, 1);
+    EXPECT_EQ(announcementOf(before, g.session, g.book), "");
+    EXPECT_EQ(refusedPeekAnnouncement(g.session), "No peeks left, the free look is offered");
+    useFreeLook(g.game);
+    peek(g.game, 20);
+    peek(g.game, 21);
+    EXPECT_EQ(g.events.beeps, 2);
+    EXPECT_EQ(refusedPeekAnnouncement(g.session), "No peeks left");
+}
+
+TEST(ScoreSummary, ReadsEachWordAndNameWithItsPointsInOrder)
+{
+    GameFixture g;
+    g.layOut(1);
+    EXPECT_EQ(scoreSummary(g.session, g.book), "This game: no word judged yet. High scores: none yet.");
+    g.book.highScores[0] = {"ANN", 2400};
+    g.book.highScores[1] = {"BOB SMITH", -5};
+    rightWords(g, 4);
+    g.guess("LEMON");
+    EXPECT_EQ(scoreSummary(g.session, g.book),
+              "This game: APPLE 1100, APPLE 1100, APPLE 1100, APPLE 1100, APPLE 0, score 4400. "
+              "High scores: ANN 2400, BOB SMITH -5.");
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+// Typing and judging guesses, scoring and the flow of a game.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "game_fixture.h"
+
+TEST(TypeCharacter, OnlyLettersReachTheBoxAsCapitalsAndEveryKeyClearsTheHint)
+{
+    GameFixture g;
+    g.layOut(1);
+    struct Case { char32_t typed; std::optional<char> received; };
+    const Case cases[] = {
+        {U'a', 'A'}, {U'z', 'Z'}, {U'A', 'A'}, {U'Z', 'Z'},
+        {U'5', std::nullopt}, {U' ', std::nullopt}, {U'.', std::nullopt}, {27, std::nullopt},
+        {U'@', std::nullopt}, {U'[', std::nullopt}, {U'`', std::nullopt}, {U'{', std::nullopt},
+        {U'~', std::nullopt}, {0xE9, std::nullopt}, {0x416, std::nullopt}, {0x1F600, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        g.session.hint = Hint::WordLength;
+        EXPECT_EQ(typeCharacter(g.session, c.typed), c.received) << static_cast<int>(c.typed);
+        EXPECT_EQ(g.session.hint, Hint::None) << static_cast<int>(c.typed);
+    }
+    g.session.hint = Hint::BonusEarned;
+    eraseCharacter(g.session);
+    EXPECT_EQ(g.session.hint, Hint::None);
+
+    g.type("ap\bpx\bPLE");
+    EXPECT_EQ(g.session.guess, "APPLE");
+}
+
+TEST(SubmitAnswer, LengthHintAlsoWhileTheNextWordIsPending)
+{
+    GameFixture g;
+    g.layOut(1);
+    for (const char* entry : {"", "APPL", "APPLES", "ÄPPLES"}) {
+        g.session.guess = entry;
+        g.enter();
+        EXPECT_EQ(g.view().hintLine, "All words are  5 letters") << entry;
+        EXPECT_FALSE(g.session.wordJudged);
+        EXPECT_TRUE(g.session.judged.empty());
+    }
+    g.session.guess = "ÄPPLE";  // five characters, six bytes: judged, and wrong
+    g.enter();
+    EXPECT_EQ(g.session.guess, "* * * * *");
+    EXPECT_TRUE(g.session.wordJudged);
+    g.enter();  // the stars are nine characters
+    EXPECT_EQ(g.view().hintLine, "All words are  5 letters");
+    EXPECT_TRUE(g.session.wordJudged);
+    EXPECT_EQ(wordNumber(g.session), 1);
+}
+
+TEST(SubmitAnswer, RightGuessUncoversTheWordAndKeepsTheText)
+{
+    GameFixture g;
+    g.layOut(3, {0.5, 0.5});  // BEGIN in column 3
+    peek(g.game, 7);
+    g.guess("begin");
+    const GameView view = g.view();
+    EXPECT_EQ(view.answerText, "BEGIN");
+    EXPECT_EQ(view.answerFace, colours::AnswerRight);
+    for (int square : {2, 7, 12, 17, 22})
+        EXPECT_FALSE(view.squares[square].empty()) << square;
+    EXPECT_EQ(view.wordMarks[0].face, colours::Magenta);
+    EXPECT_TRUE(view.optionsEnabled);
+    // A second Enter on the same five letters lays out the next word.
+    g.random.push({0.0, 0.0, 0.0});
+    g.enter();
+    EXPECT_EQ(wordNumber(g.session), 2);
+    EXPECT_EQ(g.view().answerText, "");
+    EXPECT_EQ(g.session.judged.size(), 1u);
+}
+
+TEST(SubmitAnswer, TheComparisonIsExact)
+{
+    GameFixture g;
+    g.layOut(1);
+    g.session.guess = "apple";  // pasted, so no capitals
+    g.enter();
+    EXPECT_EQ(g.session.guess, "* * * * *");
+    ASSERT_EQ(g.session.judged.size(), 1u);
+    EXPECT_FALSE(g.session.judged[0].right);
+    EXPECT_EQ(g.session.judged[0].points, 0);
+    EXPECT_EQ(g.view().answerFace, colours::AnswerNewWord);  // a wrong guess keeps the colour
+}
+
+TEST(WordScore, ExamplesOfTheRules)
+{
+    struct Case { int level; int wordSet; int tries; int letters; int expected; };
+    const Case cases[] = {
+        {1, 1, 3, 2, 750},   // 100 + 7 * 50 + 3 * 100
+        {3, 2, 3, 2, 675},   // 100 + 4 * 50 + 3 * 100 + 50 + 25
+        {1, 1, 0, 0, 1100},
+        {2, 2, 8, 5, 150},   // every try spent, every letter seen, + 25 + 25
+        {1, 2, 0, 0, 1125},  // the most a word can score
+    };
+    for (const Case& c : cases) {
+        GameSession s;
+        ScoreBook book;
+        book.playLevel = static_cast<std::int16_t>(c.level);
+        book.wordSet = static_cast<std::int16_t>(c.wordSet);
+        s.triesUsed = c.tries;
+        s.letterPeeks = c.letters;
+        EXPECT_EQ(wordScore(s, book), c.expected);
+    }
+}
+
+TEST(WordScore, OptionsFromAnEditedFileCannotOverflowTheTotal)
+{
+    GameSession s;
+    ScoreBook book;
+    book.playLevel = 32767;
+    EXPECT_EQ(wordScore(s, book), 32767);
+    book.playLevel = -32768;
+    EXPECT_EQ(wordScore(s, book), -32768);
+
+    // Sums stop at the limit at every step, as the old running total did.
+    s.judged = {{"A", 32767, true}, {"B", 32767, true}, {"C", -32768, true}};
+    EXPECT_EQ(gameTotal(s), -1);
+}
+
+TEST(SubmitAnswer, WordFoundWhollyByPeeksScoresItsUnspentTries)
+{
+    GameFixture g;
+    g.book.playLevel = 2;
+    g.book.wordSet = 2;
+    g.layOut(1, {0.0, 0.0, 0.0});
+    for (int square = 0; square < 5; ++square)
+        peek(g.game, square);
+    ASSERT_EQ(g.session.judged.size(), 1u);
+    EXPECT_EQ(g.session.judged[0].points, 300);  // 100 + 3 * 50 + 25 + 25
+    EXPECT_EQ(g.view().gamePoints, "300\n");
+}
+
+// Five words right, the bonus word, and the columns as they read at the end.
+TEST(GameFlow, FiveRightEarnTheBonusWord)
+{
+    for (bool bonusRight : {true, false}) {
+        SCOPED_TRACE(bonusRight ? "bonus word right" : "bonus word wrong");
+        GameFixture g;
+        const char* words[] = {"APPLE", "AWAKE", "BEGIN", "BERRY", "BIRDS"};
+        for (int n = 0; n < 5; ++n) {
+            g.layOut(n + 1);
+            g.guess(words[n]);
+        }
+        GameView view = g.view();
+        EXPECT_TRUE(view.bonusSignShown);
+        EXPECT_TRUE(view.wordMarks[5].shown);
+        EXPECT_EQ(view.hintLine, "5 right in a row!");
+        EXPECT_FALSE(g.session.gameOver);
+        ASSERT_TRUE(g.session.wordJudged);
+
+        g.random.push({5.5 / 400, 0.0, 0.0});  // BLACK
+        peek(g.game, 0);                        // lays out word 6 and peeks on it
+        EXPECT_EQ(wordNumber(g.session), 6);
+        g.guess(bonusRight ? "BLACK" : "BLOCK");
+        EXPECT_TRUE(g.session.gameOver);
+        view = g.view();
+        EXPECT_FALSE(view.bonusSignShown);
+        EXPECT_TRUE(view.wordMarks[5].shown);
+        EXPECT_EQ(view.wordMarks[5].face, colours::Magenta);
+        // A wrong bonus word leaves five right: the hint shows once more.
+        EXPECT_EQ(view.hintLine, bonusRight ? "" : "5 right in a row!");
+        EXPECT_EQ(view.gameWords, "APPLE\nAWAKE\nBEGIN\nBERRY\nBIRDS\nBLACK\n\nscore\n");
+        EXPECT_EQ(view.gamePoints,
+                  bonusRight ? "1100\n1100\n1100\n1100\n1100\n950\n-------\n6450\n"
+                             : "1100\n1100\n1100\n1100\n1100\n0\n-------\n5500\n");
+        EXPECT_TRUE(view.answerLocked);
+        EXPECT_TRUE(view.playAgainShown);
+        EXPECT_EQ(g.events.highScoresEarned, 1);
+    }
+}
+
+TEST(GameFlow, FourRightEndTheGameAfterTheFifthWord)
+{
+    GameFixture g;
+    const char* guesses[] = {"APPLE", "AWAKE", "XXXXX", "BERRY", "BIRDS"};
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_FALSE(g.session.gameOver) << "before word " << n + 1;
+        g.layOut(n + 1);
+        g.guess(guesses[n]);
+    }
+    EXPECT_TRUE(g.session.gameOver);
+    const GameView view = g.view();
+    EXPECT_FALSE(view.wordMarks[5].shown);
+    EXPECT_FALSE(view.bonusSignShown);
+    EXPECT_EQ(view.hintLine, "");
+    EXPECT_EQ(view.gameWords, "APPLE\nAWAKE\nBEGIN\nBERRY\nBIRDS\n\nscore\n");
+    EXPECT_EQ(view.gamePoints, "1100\n1100\n0\n1100\n1100\n-------\n4400\n");
+    EXPECT_EQ(gameTotal(g.session), 4400);
+}
+
+TEST(GameFlow, OnlyATotalAboveTheTenthPlaceAsksForAName)
+{
+    for (int tenth : {650, 649}) {
+        GameFixture g;
+        g.book.highScores.fill({"X", 5000});
+        g.book.highScores[9].points = static_cast<std::int16_t>(tenth);
+        for (int n = 0; n < 5; ++n) {
+            g.layOut(1);
+            for (int i = 0; i < 9; ++i)
+                peek(g.game, 10);  // 9 tries spent, no letter seen
+            g.guess(n == 0 ? "APPLE" : "WRONG");
+        }
+        ASSERT_EQ(gameTotal(g.session), 100 + 50 + 500);
+        EXPECT_EQ(g.events.highScoresEarned, tenth == 649 ? 1 : 0) << "tenth place " << tenth;
+    }
+}
+
+TEST(GameFlow, AfterTheGameEndsEnterDoesNothing)
+{
+    GameFixture g;
+    g.book.highScores.fill({"X", 9000});
+    for (int n = 0; n < 5; ++n) {
+        g.layOut(1);
+        g.guess("APPLX");
+    }
+    ASSERT_TRUE(g.session.gameOver);
+    g.session.guess = "APPLE";
+    const GameView before = g.view();
+    g.enter();
+    EXPECT_EQ(g.view(), before);
+    EXPECT_EQ(g.session.judged.size(), 5u);
+}
+
+TEST(GameFlow, PlayAgainStartsTheNextGame)
+{
+    GameFixture g;
+    for (int n = 0; n < 6; ++n) {
+        g.layOut(1);
+        g.guess("APPLE");
+    }
+    ASSERT_TRUE(g.session.gameOver);
+    g.session.freeLook = FreeLook::Spent;
+    g.random.push({0.0, 0.0, 0.0});
+    playAgain(g.game);
+    EXPECT_FALSE(g.session.gameOver);
+    EXPECT_EQ(gameTotal(g.session), 0);
+    EXPECT_EQ(wordNumber(g.session), 1);
+    const GameView view = g.view();
+    EXPECT_FALSE(view.wordMarks[5].shown);
+    for (const MarkView& mark : view.wordMarks)
+        EXPECT_EQ(mark.face, colours::Purple);
+    EXPECT_TRUE(view.freeLookShown);
+    EXPECT_FALSE(view.freeLookEnabled);
+    EXPECT_FALSE(view.playAgainShown);
+    EXPECT_FALSE(view.answerLocked);
+    EXPECT_EQ(view.answerFace, colours::AnswerNewWord);
+    EXPECT_EQ(view.gameWords, "");
+    EXPECT_EQ(view.gamePoints, "");
+    EXPECT_EQ(g.session.answer, "APPLE");
+    EXPECT_EQ(g.events.focused, std::vector<int>{0});
+}

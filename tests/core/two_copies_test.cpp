@@ -1,0 +1,261 @@
+// Two copies of the game saving into one settings file: each save writes what its copy changed
+// on top of what the other saved, never over it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "core/name_entry.h"
+#include "core/settings_file.h"
+#include "scores_fixtures.h"
+
+namespace {
+
+const std::string H = "Lexipeek Initialization Data\r\n";
+
+// One running copy: its book and its view of the file, as the main window has them.
+struct Copy {
+    explicit Copy(const std::filesystem::path& file) : settings(file) {}
+    void start() { settings.load(book); }
+    WriteResult enter(const std::string& name, std::int16_t total)
+    {
+        EXPECT_TRUE(enterHighScore(book, total, name));
+        return settings.save(book);
+    }
+    WriteResult choose(std::int16_t ScoreBook::*option, std::int16_t value)
+    {
+        book.*option = value;
+        return settings.save(book, option);
+    }
+
+    SettingsFile settings;
+    ScoreBook book;
+};
+
+std::string tableOf(const ScoreBook& book)
+{
+    std::string table;
+    for (const HighScore& place : book.highScores)
+        if (place.points > 0)
+            table += place.name + " " + std::to_string(place.points) + "; ";
+    return table;
+}
+
+struct Step {
+    char copy;  // 'A' or 'B'
+    enum { Start, Enter, PlayLevel, WordSet } what;
+    std::string name = {};
+    std::int16_t value = 0;
+};
+
+struct Interleaving {
+    const char* what;
+    std::string before;  // the file at the start
+    std::vector<Step> steps;
+    std::string after;   // the file at the end
+    std::string tableOfA, tableOfB;  // what each window shows at the end
+};
+
+} // namespace
+
+TEST_F(ConfigFolder, EachSaveWritesItsCopysChangesOnTopOfTheOthers)
+{
+    const std::string one = H + " 1             1 \r\nOLD, 100 \r\n";
+    const std::string ten = [] {
+        std::string file = H + " 1             1 \r\n";
+        for (int i = 0; i < 10; ++i)
+            file += "T" + std::to_string(i) + ", " + std::to_string(1000 - 10 * i) + " \r\n";
+        return file;
+    }();
+    const std::vector<Interleaving> cases = {
+        {"A scores, then B, idle since its start, chooses an option",
+         one,
+         {{'A', Step::Start}, {'B', Step::Start}, {'A', Step::Enter, "ANN", 500},
+          {'B', Step::PlayLevel, "", 3}},
+         H + " 3             1 \r\nANN, 500 \r\nOLD, 100 \r\n",
+         "ANN 500; OLD 100; ", "ANN 500; OLD 100; "},
+        {"A and B both score, in turns",
+         one,
+         {{'A', Step::Start}, {'B', Step::Start}, {'A', Step::Enter, "ANN", 500},
+          {'B', Step::Enter, "BOB", 400}, {'A', Step::Enter, "ANN", 300},
+          {'B', Step::Enter, "BOB", 600}},
+         H + " 1             1 \r\nBOB, 600 \r\nANN, 500 \r\nBOB, 400 \r\nANN, 300 \r\nOLD, 100 \r\n",
+         "ANN 500; BOB 400; ANN 300; OLD 100; ", "BOB 600; ANN 500; BOB 400; ANN 300; OLD 100; "},
+        {"B scores between A's start and A's save; equal scores keep the older above",
+         one,
+         {{'A', Step::Start}, {'B', Step::Start}, {'B', Step::Enter, "BOB", 400},
+          {'A', Step::Enter, "ANN", 400}},
+         H + " 1             1 \r\nBOB, 400 \r\nANN, 400 \r\nOLD, 100 \r\n",
+         "BOB 400; ANN 400; OLD 100; ", "BOB 400; OLD 100; "},
+        {"each copy chooses one option: both are kept",
+         one,
+         {{'A', Step::Start}, {'B', Step::Start}, {'A', Step::PlayLevel, "", 3},
+          {'B', Step::WordSet, "", 2}, {'A', Step::PlayLevel, "", 2}},
+         H + " 2             2 \r\nOLD, 100 \r\n", "OLD 100; ", "OLD 100; "},
+        {"an entry is written once, however many saves follow; an equal one is a new entry",
+         one,
+         {{'A', Step::Start}, {'A', Step::Enter, "ANN", 500}, {'A', Step::WordSet, "", 2},
+          {'A', Step::WordSet, "", 2}, {'B', Step::Start}, {'B', Step::Enter, "ANN", 500},
+          {'A', Step::PlayLevel, "", 1}},
+         H + " 1             2 \r\nANN, 500 \r\nANN, 500 \r\nOLD, 100 \r\n",
+         "ANN 500; ANN 500; OLD 100; ", "ANN 500; ANN 500; OLD 100; "},
+        {"a full table on disk: an entry below its tenth place drops out",
+         ten,
+         {{'A', Step::Start}, {'B', Step::Start}, {'B', Step::Enter, "BOB", 995},
+          {'A', Step::Enter, "ANN", 915}},
+         H + " 1             1 \r\nT0, 1000 \r\nBOB, 995 \r\nT1, 990 \r\nT2, 980 \r\nT3, 970 \r\n"
+             "T4, 960 \r\nT5, 950 \r\nT6, 940 \r\nT7, 930 \r\nT8, 920 \r\n",
+         "T0 1000; BOB 995; T1 990; T2 980; T3 970; T4 960; T5 950; T6 940; T7 930; T8 920; ",
+         "T0 1000; BOB 995; T1 990; T2 980; T3 970; T4 960; T5 950; T6 940; T7 930; T8 920; "},
+        {"another program's file counts as a first start",
+         "[Settings]\r\nLevel=3\r\n",
+         {{'A', Step::Start}, {'B', Step::Start}, {'B', Step::Enter, "BOB", 400},
+          {'A', Step::Enter, "ANN", 300}},
+         H + " 1             1 \r\nBOB, 400 \r\nANN, 300 \r\n", "BOB 400; ANN 300; ", "BOB 400; "},
+    };
+    for (const Interleaving& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file());
+        if (!c.before.empty())
+            writeFile(file(), c.before);
+        std::map<char, Copy> copies;
+        copies.emplace('A', file());
+        copies.emplace('B', file());
+        for (const Step& step : c.steps) {
+            Copy& copy = copies.at(step.copy);
+            switch (step.what) {
+            case Step::Start: copy.start(); break;
+            case Step::Enter: EXPECT_TRUE(copy.enter(step.name, step.value).written()); break;
+            case Step::PlayLevel:
+                EXPECT_TRUE(copy.choose(&ScoreBook::playLevel, step.value).written());
+                break;
+            case Step::WordSet:
+                EXPECT_TRUE(copy.choose(&ScoreBook::wordSet, step.value).written());
+                break;
+            }
+        }
+        EXPECT_EQ(readFile(file()), c.after);
+        EXPECT_EQ(tableOf(copies.at('A').book), c.tableOfA);
+        EXPECT_EQ(tableOf(copies.at('B').book), c.tableOfB);
+        EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
+    }
+}
+
+// A copy keeps the options it shows: the other copy's choice goes into the file, not into a
+// game under way.  And a run in which nothing changes never writes.
+TEST_F(ConfigFolder, ACopyKeepsItsOwnOptionsAndWritesNothingWithoutAChange)
+{
+    Copy a(file()), b(file());
+    a.start();
+    b.start();
+    ASSERT_TRUE(a.choose(&ScoreBook::playLevel, 3).written());
+    ASSERT_TRUE(b.choose(&ScoreBook::wordSet, 2).written());
+    EXPECT_EQ(b.book.playLevel, 1);
+    EXPECT_EQ(a.book.wordSet, 1);
+
+    const std::string saved = readFile(file());
+    writeFile(file(), "not touched");
+    EXPECT_FALSE(a.settings.hasUnsavedChanges(a.book));
+    EXPECT_TRUE(a.settings.save(a.book).written());
+    EXPECT_EQ(readFile(file()), "not touched");
+}
+
+// Two real processes, each entering its scores and choosing an option as fast as it can, at
+// the same time as the other: every entry and both options reach the file.
+TEST_F(ConfigFolder, TwoProcessesSavingAtOnceLoseNothing)
+{
+    constexpr int kRounds = 20;
+    constexpr int kEntriesEach = 5;  // together they fill the table exactly
+    auto* start = static_cast<std::atomic<int>*>(::mmap(
+        nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(start, MAP_FAILED);
+
+    int entriesKept = 0, optionsKept = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::filesystem::remove(file());
+        start->store(0);
+        pid_t children[2];
+        for (int who = 0; who < 2; ++who) {
+            children[who] = ::fork();
+            ASSERT_GE(children[who], 0);
+            if (children[who] != 0)
+                continue;
+            Copy copy(file());
+            copy.start();
+            std::mt19937 draw(static_cast<unsigned>(round * 2 + who));
+            std::uniform_int_distribution<int> pause(0, 1500);
+            start->fetch_add(1);
+            while (start->load() < 2)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            for (int i = 0; i < kEntriesEach; ++i) {
+                std::this_thread::sleep_for(std::chrono::microseconds(pause(draw)));
+                const auto total = static_cast<std::int16_t>(1000 + 10 * i + who);
+                if (!enterHighScore(copy.book, total, who == 0 ? "A" : "B")
+                    || !copy.settings.save(copy.book).written())
+                    ::_exit(1);
+            }
+            const WriteResult chosen = who == 0 ? copy.choose(&ScoreBook::playLevel, 3)
+                                                : copy.choose(&ScoreBook::wordSet, 2);
+            ::_exit(chosen.written() ? 0 : 1);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        ScoreBook left;
+        ASSERT_TRUE(readSettings(readFile(file()), left));
+        for (const HighScore& place : left.highScores)
+            entriesKept += place.points > 0;
+        optionsKept += (left.playLevel == 3) + (left.wordSet == 2);
+        EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
+    }
+    ::munmap(start, sizeof(std::atomic<int>));
+    std::cout << "entries kept: " << entriesKept << " of " << kRounds * 2 * kEntriesEach
+              << "; options kept: " << optionsKept << " of " << kRounds * 2 << "\n";
+    EXPECT_EQ(entriesKept, kRounds * 2 * kEntriesEach);
+    EXPECT_EQ(optionsKept, kRounds * 2);
+}
+
+// A save waits while another program holds the lock beside the file, and then writes on top of
+// what that program saved meanwhile.
+TEST_F(ConfigFolder, ASaveWaitsForTheLockAndReadsWhatTheHolderSaved)
+{
+    writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
+    Copy copy(file());
+    copy.start();
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(locked[1], "L", 1) != 1)
+            ::_exit(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writeFile(file(), H + " 1             1 \r\nBOB, 400 \r\nOLD, 100 \r\n");
+        ::unlink(lock.c_str());
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(locked[0], &signal, 1), 1);
+    EXPECT_TRUE(copy.enter("ANN", 200).written());
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(locked[0]);
+    ::close(locked[1]);
+    EXPECT_EQ(readFile(file()), H + " 1             1 \r\nBOB, 400 \r\nANN, 200 \r\nOLD, 100 \r\n");
+    EXPECT_EQ(tableOf(copy.book), "BOB 400; ANN 200; OLD 100; ");
+}

@@ -1,0 +1,265 @@
+// The name dialog: its look, the name box's filter, Enter, closing, and the main window's part.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include "ui/main_window.h"
+#include "fixed_draws.h"
+#include "ui/high_score_dialog.h"
+#include "core/settings_file.h"
+#include "scores_fixtures.h"
+
+namespace {
+
+QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+// Types text key by key as a keyboard would, letters beyond ASCII included; null types into
+// the focused widget.
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        const Qt::Key key = c == ' ' ? Qt::Key_Space : c.isLetter() && c.unicode() < 128
+                                ? Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'))
+                                : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
+// A dialog over a book, asked for a game of 750 points.
+class NameDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = new HighScoreDialog(book);
+        nameBox = form->nameBox();
+    }
+    void TearDown() override { delete form.data(); }
+    void showDialog(std::int16_t total = 750)
+    {
+        form->ask(total);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    ScoreBook book;
+    QPointer<HighScoreDialog> form;
+    QLineEdit* nameBox = nullptr;
+};
+
+} // namespace
+
+TEST_F(NameDialog, LooksAsDesigned)
+{
+    showDialog();
+    EXPECT_EQ(form->windowTitle(), "Form2");
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);  // kept out of the taskbar
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form->geometry(), QRect(412, 346, 219, 99));  // 6180, 5190; 3285 x 1485 twips
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->palette().color(QPalette::Window), rgb(128, 128, 255));
+
+    QLabel* message = form->message();
+    EXPECT_EQ(message->text(), "Congratulations!" + QString(31, ' ')
+                                  + "You have earned a new high score!  "
+                                    "Enter your name or initials below:");
+    EXPECT_TRUE(message->wordWrap());
+    EXPECT_EQ(message->geometry(), QRect(16, 8, 185, 41));
+    EXPECT_LE(message->heightForWidth(message->width()), message->height());  // all of it shows
+    EXPECT_EQ(message->palette().color(QPalette::Window), rgb(255, 224, 192));
+    EXPECT_EQ(message->focusPolicy(), Qt::NoFocus);
+
+    EXPECT_EQ(nameBox->geometry(), QRect(16, 56, 185, 33));
+    EXPECT_EQ(nameBox->palette().color(QPalette::Base), rgb(255, 255, 192));
+    EXPECT_TRUE(nameBox->text().isEmpty());
+    EXPECT_GE(nameBox->maxLength(), 1 << 30);
+    EXPECT_TRUE(nameBox->hasFocus());
+}
+
+// A screen reader reads a dialog, named for what it asks, with how the game ended as it opens,
+// and the message once, as the label of the name box.
+TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
+{
+    form->ask(750, "Game over: 750 points in all");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.data());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Dialog);
+    EXPECT_EQ(face->text(QAccessible::Name), "New high score");
+    EXPECT_EQ(face->text(QAccessible::Description), "Game over: 750 points in all");
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(nameBox);
+    ASSERT_NE(box, nullptr);
+    const auto labels = box->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.at(0).first->text(QAccessible::Name),
+              "Congratulations! You have earned a new high score! Enter your name or initials below:");
+}
+
+// A window manager that minimizes the dialog whatever it asks takes the game with it: the
+// dialog comes straight back, with the keys in its name box.
+TEST_F(NameDialog, MinimizedItComesBackWithTheKeyboard)
+{
+    showDialog();
+    form->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !(form->windowState() & Qt::WindowMinimized); }));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_TRUE(nameBox->hasFocus());
+}
+
+TEST_F(NameDialog, SpacesBecomeUnderscoresAndFieldBreakersNeverReachTheName)
+{
+    showDialog();
+    type(nameBox, "\"Jo Ann, \"K\"");
+    EXPECT_EQ(nameBox->text(), "Jo_Ann_\"K\"");
+
+    // A double quote that deleting would leave first goes too.
+    nameBox->setText("A\"B");
+    nameBox->home(false);
+    QTest::keyClick(nameBox, Qt::Key_Delete);
+    EXPECT_EQ(nameBox->text(), "B");
+
+    nameBox->clear();
+    QGuiApplication::clipboard()->setText("Zoë \"Z\", the\r\nbest");
+    nameBox->paste();
+    EXPECT_EQ(nameBox->text(), QString::fromUtf8("Zoë_\"Z\"_thebest"));
+    EXPECT_EQ(nameBox->cursorPosition(), nameBox->text().size());
+}
+
+TEST_F(NameDialog, EnterWithANameEntersItAndHidesTheDialog)
+{
+    showDialog();
+    QSignalSpy returned(form.data(), &HighScoreDialog::finished);
+    type(nameBox, QString::fromUtf8("Zoë Å"));
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(returned.count(), 1);
+    EXPECT_EQ(book.highScores[0].name, "Zoë_Å");
+    EXPECT_EQ(book.highScores[0].points, 750);
+
+    EXPECT_EQ(form->enteredPlace(), 0);
+    EXPECT_EQ(form->enteredName(), QString::fromUtf8("Zoë_Å"));
+
+    // The next qualifying game finds the name still in the box, selected: Enter takes it
+    // unchanged, typing replaces it.
+    showDialog(900);
+    EXPECT_EQ(nameBox->text(), QString::fromUtf8("Zoë_Å"));
+    EXPECT_EQ(nameBox->selectedText(), QString::fromUtf8("Zoë_Å"));
+    QTest::keyClick(nameBox, Qt::Key_Enter);
+    EXPECT_EQ(book.highScores[0].points, 900);
+    EXPECT_EQ(book.highScores[1].points, 750);
+    EXPECT_EQ(nameBox->text(), QString::fromUtf8("Zoë_Å"));  // the Enter did not reach the box
+    EXPECT_EQ(form->enteredPlace(), 0);
+
+    showDialog(800);
+    type(nameBox, "Kim");
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    EXPECT_EQ(book.highScores[1].name, "Kim");
+    EXPECT_EQ(form->enteredPlace(), 1);
+    EXPECT_EQ(form->enteredName(), "Kim");
+}
+
+TEST_F(NameDialog, EnterOnAnEmptyBoxGivesTheMainWindowBackAndHidesTheDialog)
+{
+    showDialog();
+    QSignalSpy returned(form.data(), &HighScoreDialog::finished);
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    EXPECT_EQ(returned.count(), 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(book.highScores[0].points, 0);
+    EXPECT_EQ(form->enteredPlace(), -1);
+}
+
+TEST_F(NameDialog, ClosingTheShownDialogCountsAsEnterAndForgetsTheName)
+{
+    showDialog();
+    QSignalSpy returned(form.data(), &HighScoreDialog::finished);
+    QTest::keyClicks(nameBox, "AL");
+    EXPECT_TRUE(form->close());
+    flushDeletes();
+    EXPECT_TRUE(form.isNull());  // the next NewHighScore makes a new one with an empty box
+    EXPECT_EQ(returned.count(), 1);
+    EXPECT_EQ(book.highScores[0].name, "AL");
+    EXPECT_EQ(book.highScores[0].points, 750);
+}
+
+TEST_F(NameDialog, ClosingAHiddenDialogEntersNothing)
+{
+    showDialog();
+    QTest::keyClicks(nameBox, "AL");
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    QSignalSpy returned(form.data(), &HighScoreDialog::finished);
+    form->close();
+    flushDeletes();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(returned.count(), 0);
+    EXPECT_EQ(book.highScores[1].points, 0);
+}
+
+// The main window's part: a total that earns a place disables it, and Enter gives it back
+// with the table.
+TEST_F(ConfigFolder, AnEarnedPlaceDisablesTheMainWindowUntilTheNameIsEntered)
+{
+    ScoreBook book;
+    FixedDraws random;  // every word is APPLE, in row 1
+    MainWindow form(book, random, file());
+    form.start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // The first word guessed with no peek (1100 points), the other four wrongly.
+    QLineEdit* answer = form.widgets().answerBox;
+    for (int word = 1; word <= 5; ++word) {
+        if (word > 1)
+            QTest::mouseClick(form.widgets().squares[24], Qt::LeftButton);  // the next word
+        answer->setFocus();
+        QTest::keyClicks(answer, word == 1 ? "APPLE" : "WRONG");
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    ASSERT_TRUE(form.session().gameOver);
+
+    HighScoreDialog* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<HighScoreDialog*>(window); d && d->isVisible())
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    // Modal to the main window: not even a close from the window manager reaches it.
+    EXPECT_EQ(QGuiApplication::modalWindow(), dialog->windowHandle());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), form.windowHandle());
+
+    QLineEdit* nameBox = dialog->nameBox();
+    ASSERT_TRUE(QTest::qWaitFor([nameBox] { return nameBox->hasFocus(); }));
+    // A window manager activates the main window when it is clicked: the dialog takes the
+    // activation straight back, and the name box the keys.
+    QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
+    form.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !focusMoves.isEmpty(); }));
+    EXPECT_EQ(focusMoves.at(0).at(0).value<QWindow*>(), form.windowHandle());
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 1000));
+    EXPECT_TRUE(nameBox->hasFocus());
+    type(nullptr, "Ann B");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    EXPECT_EQ(form.widgets().highScoreNames->text(), "Ann_B\n");
+    EXPECT_EQ(form.widgets().highScorePoints->text(), " 1100\n");
+    EXPECT_EQ(readFile(file()), "Lexipeek Initialization Data\r\n 1             1 \r\nAnn_B, 1100 \r\n");
+
+    // Shutting down closes the hidden dialog, which enters nothing more.
+    QPointer<HighScoreDialog> watched(dialog);
+    form.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(book.highScores[1].points, 0);
+}

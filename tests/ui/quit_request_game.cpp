@@ -1,0 +1,87 @@
+// The game as main() sets it up, with fixed draws, played to a qualifying total with a name
+// typed into the high-score dialog and not entered; it then says "ready" and waits for the
+// end of the program to come from outside.
+//
+//   quit_request_game SETTINGS_FILE [session-quit]
+//
+// With session-quit it ends its event loop itself, as the desktop session's "die" message
+// does, rather than waiting for a signal.  It runs offscreen unless QT_QPA_PLATFORM names
+// another platform (on X11 it is a client of the session manager named in SESSION_MANAGER).
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+#include "fixed_draws.h"
+#include "ui/main_window.h"
+#include "ui/quit_requests.h"
+#include "ui/high_score_dialog.h"
+#include "core/score_book.h"
+
+namespace {
+
+// Every draw is 0, so each word is APPLE in row 1: the first is guessed with no peek (1100
+// points), the other four wrongly.
+void playToAQualifyingTotal(MainWindow& window)
+{
+    const BoardWidgets& w = window.widgets();
+    for (int word = 1; word <= 5; ++word) {
+        if (word > 1)
+            QTest::mouseClick(w.squares[24], Qt::LeftButton);  // the next word
+        QTest::keyClicks(w.answerBox, word == 1 ? "APPLE" : "WRONG");
+        QTest::keyClick(w.answerBox, Qt::Key_Return);
+    }
+}
+
+HighScoreDialog* shownDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<HighScoreDialog*>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs("usage: quit_request_game SETTINGS_FILE [session-quit]\n", stderr);
+        return 2;
+    }
+    const bool sessionQuit = argc > 2 && std::strcmp(argv[2], "session-quit") == 0;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    ScoreBook book;
+    FixedDraws random;
+    MainWindow window(book, random, argv[1]);
+    QObject::connect(&window, &MainWindow::shutDown, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    closeOnQuitRequests(window);
+    window.start();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fputs("quit_request_game: the window never became active\n", stderr);
+        return 3;
+    }
+    playToAQualifyingTotal(window);
+    HighScoreDialog* dialog = shownDialog();
+    if (!dialog) {
+        std::fputs("quit_request_game: no high-score dialog\n", stderr);
+        return 3;
+    }
+    QTest::keyClicks(dialog->nameBox(), "Ada L");
+
+    std::puts("ready");
+    std::fflush(stdout);
+    if (sessionQuit)
+        QTimer::singleShot(0, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
+    const int status = app.exec();
+    // The dialog closed on the way out is deleted only once events are processed again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}

@@ -1,0 +1,173 @@
+// The main window's saves: the table it shows after saving next to another copy of the game,
+// and what it tells the player when a save fails.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include "fixed_draws.h"
+#include "ui/main_window.h"
+#include "ui/high_score_dialog.h"
+#include "core/name_entry.h"
+#include "core/settings_file.h"
+#include "scores_fixtures.h"
+
+namespace {
+
+const std::string H = "Lexipeek Initialization Data\r\n";
+
+// The message boxes of the window that are still up.
+QList<QMessageBox*> saveFailureBoxes(const MainWindow& form)
+{
+    QList<QMessageBox*> shown;
+    for (QMessageBox* box : form.findChildren<QMessageBox*>("saveFailure"))
+        if (box->isVisible())
+            shown.append(box);
+    return shown;
+}
+
+void closeBoxes(const MainWindow& form)
+{
+    for (QMessageBox* box : saveFailureBoxes(form))
+        box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Plays a game of 1100 points (the first word right without a peek, the other four wrong)
+// and enters name into the high-score table.
+void playAGameAndEnter(MainWindow& form, const QString& name)
+{
+    QLineEdit* answer = form.widgets().answerBox;
+    for (int word = 1; word <= 5; ++word) {
+        if (word > 1)
+            QTest::mouseClick(form.widgets().squares[24], Qt::LeftButton);  // the next word
+        answer->setFocus();
+        QTest::keyClicks(answer, word == 1 ? "APPLE" : "WRONG");
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    ASSERT_TRUE(form.session().gameOver);
+    HighScoreDialog* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<HighScoreDialog*>(window); d && d->isVisible())
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    dialog->nameBox()->setText(name);
+    QTest::keyClick(dialog->nameBox(), Qt::Key_Return);
+    ASSERT_FALSE(dialog->isVisible());
+}
+
+} // namespace
+
+// Another copy saved a score since this one started: this window's next save keeps it, and
+// the window shows the merged table.
+TEST_F(ConfigFolder, AfterASaveTheWindowShowsTheTableMergedWithTheOtherCopys)
+{
+    writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
+    ScoreBook book;
+    FixedDraws random;  // every word is APPLE, in row 1
+    MainWindow form(book, random, file());
+    form.start();
+    EXPECT_EQ(form.widgets().highScoreNames->text(), "OLD\n");
+
+    SettingsFile other(file());
+    ScoreBook otherBook;
+    other.load(otherBook);
+    ASSERT_TRUE(enterHighScore(otherBook, 400, "BOB"));
+    ASSERT_TRUE(other.save(otherBook).written());
+
+    form.widgets().easyPlayItem->trigger();  // checked already: chosen again, saved again
+    EXPECT_EQ(readFile(file()), H + " 1             1 \r\nBOB, 400 \r\nOLD, 100 \r\n");
+    EXPECT_EQ(form.widgets().highScoreNames->text(), "BOB\nOLD\n");
+    EXPECT_EQ(form.widgets().highScorePoints->text(), " 400\n 100\n");
+
+    // A game's entry lands among the other copy's scores as well.
+    playAGameAndEnter(form, "ANN");
+    EXPECT_EQ(readFile(file()), H + " 1             1 \r\nANN, 1100 \r\nBOB, 400 \r\nOLD, 100 \r\n");
+    EXPECT_EQ(form.widgets().highScoreNames->text(), "ANN\nBOB\nOLD\n");
+    form.close();
+}
+
+// The first failed save of a run says so, once; every later change tries again and writes all
+// that waited, the high score of a game included.
+TEST_F(ConfigFolder, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWaited)
+{
+    // The config folder's place is taken by a file: no save can make the folder.
+    const std::filesystem::path blocked = root() / "blocked";
+    const std::filesystem::path settings = blocked / "lexipeek" / "LEXPK.INI";
+    writeFile(blocked, "in the way");
+    ScoreBook book;
+    FixedDraws random;
+    MainWindow form(book, random, settings);
+    form.start();
+    EXPECT_TRUE(saveFailureBoxes(form).isEmpty());  // start-up writes nothing
+
+    playAGameAndEnter(form, "ANN");
+    const QList<QMessageBox*> boxes = saveFailureBoxes(form);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->windowTitle(), "Lexipeek");
+    EXPECT_EQ(boxes[0]->text(), QString("The scores and options could not be saved in %1: not a "
+                                        "directory.\n\nThey stay in the game until a save succeeds.")
+                                    .arg(QString::fromStdString(settings.string())));
+    EXPECT_EQ(form.widgets().highScoreNames->text(), "ANN\n");  // the entry holds for the run
+    closeBoxes(form);
+
+    form.widgets().allWordsItem->trigger();
+    EXPECT_TRUE(saveFailureBoxes(form).isEmpty());  // later failures are silent
+    EXPECT_TRUE(form.widgets().allWordsItem->isChecked());
+
+    std::filesystem::remove(blocked);
+    form.widgets().mediumPlayItem->trigger();
+    EXPECT_EQ(readFile(settings), H + " 2             2 \r\nANN, 1100 \r\n");
+    EXPECT_TRUE(saveFailureBoxes(form).isEmpty());
+    form.close();
+}
+
+// A change that could not be saved gets one more try when the program ends, and closing the
+// window then shows no message.
+TEST_F(ConfigFolder, TheEndOfTheProgramTriesOnceMore)
+{
+    const std::filesystem::path blocked = root() / "blocked";
+    const std::filesystem::path settings = blocked / "lexipeek" / "LEXPK.INI";
+    writeFile(blocked, "in the way");
+    ScoreBook book;
+    FixedDraws random;
+    MainWindow form(book, random, settings);
+    form.start();
+    form.widgets().hardPlayItem->trigger();
+    ASSERT_EQ(saveFailureBoxes(form).size(), 1);
+    closeBoxes(form);
+
+    std::filesystem::remove(blocked);
+    form.close();
+    EXPECT_EQ(readFile(settings), H + " 3             1 \r\n");
+
+    // Blocked to the end: the program ends without a word.
+    ScoreBook again;
+    MainWindow second(again, random, root() / "blocked-again" / "LEXPK.INI");
+    writeFile(root() / "blocked-again", "in the way");
+    second.start();
+    second.widgets().easyPlayItem->trigger();
+    closeBoxes(second);
+    second.close();
+    EXPECT_TRUE(saveFailureBoxes(second).isEmpty());
+}
+
+// A save the game declines (the player put a pipe, a device or a read-only file in the file's
+// place) is the player's choice, not a fault: nothing is said.
+TEST_F(ConfigFolder, ADeclinedSaveSaysNothing)
+{
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    ScoreBook book;
+    FixedDraws random;
+    MainWindow form(book, random, file());
+    form.start();
+    form.widgets().hardPlayItem->trigger();
+    EXPECT_TRUE(saveFailureBoxes(form).isEmpty());
+    EXPECT_TRUE(form.widgets().hardPlayItem->isChecked());
+    form.close();
+}

@@ -1,0 +1,48 @@
+// A main window after start-up, shown and active, with its settings file in a folder of the
+// test's own.  Every draw is 0, so each word is the first of the easy set, laid in row 1.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "fixed_draws.h"
+#include "ui/main_window.h"
+#include "ui/announcer.h"
+
+// Fills the high-score table with a score no game reaches, so that no total earns a place.
+inline void fillHighScores(ScoreBook& book, std::int16_t points)
+{
+    for (HighScore& place : book.highScores)
+        place = {"Best", points};
+}
+
+class ShownMainWindow {
+public:
+    ShownMainWindow()
+        : form(std::make_unique<MainWindow>(book, random,
+                                       std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"))
+    {
+        form->start();
+        active = QTest::qWaitForWindowActive(form.get());
+        QCoreApplication::sendPostedEvents();  // what is said once the window is active
+    }
+    ~ShownMainWindow() { form->close(); }
+
+    const BoardWidgets& w() const { return form->widgets(); }
+    QLineEdit* square(int i) const { return w().squares[i]; }
+    QLineEdit* answer() const { return w().answerBox; }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // The last sentence said to a screen reader.
+    std::string announced() const { return form->announcer()->lastAnnouncement().toStdString(); }
+
+    QTemporaryDir dir;
+    ScoreBook book;
+    FixedDraws random;
+    std::unique_ptr<MainWindow> form;
+    bool active = false;
+};
