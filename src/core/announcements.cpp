@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_view.h"
+#include "core/scoring.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::string wordTitle(const GameSession& s)
 
 std::string peeksLeft(const GameSession& s, const ScoreBook& book)
 {
-    return peeksLeft(triesAllowed(book.playLevel) - s.triesUsed);
+    return peeksLeft(rulesOf(book.playLevel).peeks - s.triesUsed);
 }
 
 std::string newWord(const GameSession& s, const ScoreBook& book)
@@ -165,24 +166,9 @@ bool wordLaidOut(const GameSession& before, const GameSession& after)
            || (before.answer.empty() && !after.answer.empty());
 }
 
-std::string playLevelName(int playLevel)
-{
-    switch (playLevel) {
-    case 1: return "Easy Play";
-    case 2: return "Medium Play";
-    case 3: return "Hard Play";
-    default: return {};
-    }
-}
-
-std::string wordSetName(int wordSet)
-{
-    return wordSet == 2 ? "All Words" : "Easy Words";
-}
-
 std::string startAnnouncement(const GameSession& session, const ScoreBook& book)
 {
-    return join({playLevelName(book.playLevel), newWord(session, book),
+    return join({std::string(rulesOf(book.playLevel).name), newWord(session, book),
                  "The arrows move on the board, Enter or 5 peeks, Tab leads to the answer box, "
                  "F2 reads the scores"});
 }

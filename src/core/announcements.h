@@ -18,11 +18,6 @@ std::string announcementOf(const GameSession& before, const GameSession& after,
 // of all.
 bool wordLaidOut(const GameSession& before, const GameSession& after);
 
-// "Easy Play", "Medium Play", "Hard Play"; empty for a level the game does not know.
-std::string playLevelName(int playLevel);
-// "Easy Words", "All Words".
-std::string wordSetName(int wordSet);
-
 // What is said once the window has opened: the level, the first word and the keys.
 std::string startAnnouncement(const GameSession& session, const ScoreBook& book);
 

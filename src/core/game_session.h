@@ -10,7 +10,7 @@ inline constexpr int kGridSize = 5;  // squares a side; every word has as many l
 inline constexpr int kSquareCount = kGridSize * kGridSize;
 inline constexpr int kWordsPerGame = 5;
 inline constexpr int kMostWords = kWordsPerGame + 1;  // with the bonus word
-inline constexpr int kMostTries = 10;                 // the peeks of Easy Play
+inline constexpr int kMostTries = 10;                 // the most peeks a level allows
 
 // The free look gives back one peek a game, offered when the peeks at a word run out.
 enum class FreeLook { Waiting, Offered, Spent };
@@ -45,13 +45,3 @@ int wordNumber(const GameSession& session);
 
 // Five right in a row: the game goes on to a sixth word.
 bool bonusEarned(const GameSession& session);
-
-// The sum of the points of the words judged, kept within 16 bits at every step.
-std::int16_t gameTotal(const GameSession& session);
-
-// A word's points, kept within 16 bits.
-std::int16_t wordPoints(int points);
-
-// The peeks a word allows on a play level: 10, 8 or 7; none on a level the game does not know
-// (a hand-edited settings file).
-int triesAllowed(int playLevel);

@@ -1,6 +1,9 @@
 #include "core/game_view.h"
 
+#include <algorithm>
+
 #include "core/number_text.h"
+#include "core/scoring.h"
 
 namespace {
 
@@ -8,11 +11,15 @@ namespace {
 // file, a huge paste) would only stall the window while it lays the line out unseen.
 constexpr int kShownNameCharacters = 255;
 
-// The last try mark each play level shows: the harder levels hide the marks above their last
-// peek.  A level the game does not know hides none.
-int lastTryShown(int playLevel)
+// The menu item checked for an option's value: its row's, or the first for a value the game
+// does not know, as the menu always shows one checked.
+template <typename Value, typename Row, std::size_t N>
+std::array<bool, N> checkedItems(const std::array<Row, N>& rows, Value value, Value Row::*key)
 {
-    return playLevel == 2 ? 7 : playLevel == 3 ? 6 : kMostTries - 1;
+    std::array<bool, N> checked{};
+    const auto row = std::ranges::find(rows, value, key);
+    checked[row != rows.end() ? row - rows.begin() : 0] = true;
+    return checked;
 }
 
 Rgb answerFace(const GameSession& s)
@@ -52,9 +59,9 @@ GameView viewOf(const GameSession& s, const ScoreBook& book)
     for (int i = 0; i < kSquareCount; ++i)
         if (s.uncovered[i] && s.letters[i] != 0)
             view.squares[i] = std::string(1, s.letters[i]);
+    const int marksShown = rulesOf(book.playLevel).marksShown;
     for (int i = 0; i < kMostTries; ++i)
-        view.tryMarks[i] = {i < s.triesUsed ? colours::Magenta : colours::Purple,
-                            i <= lastTryShown(book.playLevel)};
+        view.tryMarks[i] = {i < s.triesUsed ? colours::Magenta : colours::Purple, i < marksShown};
     const int judged = static_cast<int>(s.judged.size());
     const bool bonus = bonusEarned(s);
     for (int i = 0; i < kMostWords; ++i)
@@ -86,10 +93,7 @@ GameView viewOf(const GameSession& s, const ScoreBook& book)
     view.freeLookShown = s.freeLook != FreeLook::Spent;
     view.freeLookEnabled = s.freeLook == FreeLook::Offered;
     view.optionsEnabled = s.optionsOpen;
-    view.allWordsChecked = book.wordSet == 2;
-    view.easyWordsChecked = !view.allWordsChecked;
-    view.mediumPlayChecked = book.playLevel == 2;
-    view.hardPlayChecked = book.playLevel == 3;
-    view.easyPlayChecked = !view.mediumPlayChecked && !view.hardPlayChecked;
+    view.wordSetChecked = checkedItems(kWordSets, book.wordSet, &WordSetRules::set);
+    view.playLevelChecked = checkedItems(kPlayLevels, book.playLevel, &PlayLevelRules::level);
     return view;
 }

@@ -46,8 +46,8 @@ struct GameView {
     bool freeLookShown = true;
     bool freeLookEnabled = false;
     bool optionsEnabled = true;
-    bool easyWordsChecked = true, allWordsChecked = false;
-    bool easyPlayChecked = true, mediumPlayChecked = false, hardPlayChecked = false;
+    std::array<bool, kWordSets.size()> wordSetChecked{true};      // the menu items, as in kWordSets
+    std::array<bool, kPlayLevels.size()> playLevelChecked{true};  // and as in kPlayLevels
 
     friend bool operator==(const GameView&, const GameView&) = default;
 };

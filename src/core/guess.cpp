@@ -2,6 +2,7 @@
 
 #include "core/placement.h"
 #include "core/number_text.h"
+#include "core/scoring.h"
 
 namespace {
 
@@ -73,13 +74,6 @@ void judgeGuess(GameContext& game)
         s.hint = Hint::BonusEarned;
     if (static_cast<int>(s.judged.size()) >= (bonus ? kMostWords : kWordsPerGame))
         endGame(game);
-}
-
-std::int16_t wordScore(const GameSession& s, const ScoreBook& book)
-{
-    return wordPoints(100 + 50 * (triesAllowed(book.playLevel) - s.triesUsed)
-                      + 100 * (kGridSize - s.letterPeeks) + 25 * (book.playLevel - 1)
-                      + 25 * (book.wordSet - 1));
 }
 
 void playAgain(GameContext& game)

@@ -1,7 +1,6 @@
 // Typing and judging guesses, scoring, and the flow from word to word.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "core/game_context.h"
@@ -24,9 +23,6 @@ void submitAnswer(GameContext& game);
 // Judges the guess against the hidden word, uncovers the word and moves the game on: to the
 // next word, to the bonus word after five right, or to the end of the game.
 void judgeGuess(GameContext& game);
-
-// The points of a right guess with the word as it stands.
-std::int16_t wordScore(const GameSession& session, const ScoreBook& book);
 
 // A new game from the first word, the keyboard on the first square.
 void playAgain(GameContext& game);

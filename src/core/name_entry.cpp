@@ -1,6 +1,7 @@
 #include "core/name_entry.h"
 
 #include "core/high_score_table.h"
+#include "core/scoring.h"
 
 int nameCharacter(int code)
 {

@@ -12,7 +12,7 @@ void peek(GameContext& game, int square)
         return;
     if (s.wordJudged)
         layOutWord(game);
-    const int allowed = triesAllowed(game.book.playLevel);
+    const int allowed = rulesOf(game.book.playLevel).peeks;
     if (s.triesUsed >= allowed) {
         game.events.beep();
         return;

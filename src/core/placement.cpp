@@ -13,12 +13,12 @@ int squareOfLetter(const Placement& placement, int k)
     return 0;
 }
 
-Placement choosePlacement(int playLevel, RandomSource& random)
+Placement choosePlacement(PlayLevel level, RandomSource& random)
 {
     random.reseedFromClock();
     const bool column = wholePartOf(2, random.draw()) == 1;
     bool diagonal = false;
-    if (playLevel > 1) {
+    if (rulesOf(level).diagonals) {
         random.reseedFromClock();
         diagonal = wholePartOf(6, random.draw()) == 5;
     }
@@ -37,7 +37,7 @@ void layOutWord(GameContext& game)
     s.uncovered = {};
     s.guess.clear();
     s.wordJudged = false;
-    s.answer = drawWord(game.book.wordSet, game.random);
+    s.answer = drawWord(rulesOf(game.book.wordSet).words, game.random);
     const Placement placement = choosePlacement(game.book.playLevel, game.random);
     for (int k = 1; k <= kGridSize; ++k)
         s.letters[squareOfLetter(placement, k)] = s.answer[k - 1];

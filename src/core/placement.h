@@ -14,8 +14,9 @@ struct Placement {
 // The square of letter k (1 to 5) of a word laid in the given placement.
 int squareOfLetter(const Placement& placement, int k);
 
-// Draws a placement: rows and columns only on Easy Play, a diagonal one time in six above it.
-Placement choosePlacement(int playLevel, RandomSource& random);
+// Draws a placement: rows and columns only, or on a level with diagonals a diagonal one time
+// in six.
+Placement choosePlacement(PlayLevel level, RandomSource& random);
 
 // Draws the next word and lays it covered on a fresh board.
 void layOutWord(GameContext& game);

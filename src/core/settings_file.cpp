@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "core/atomic_file.h"
 #include "core/high_score_table.h"
+#include "core/scoring.h"
 
 namespace {
 
@@ -134,12 +135,13 @@ private:
 
 // An option field: text where a number belongs ends the reading like a number out of range,
 // since no value of it would mean anything.
-bool readOption(FieldReader& in, std::int16_t& option)
+template <typename Value>
+bool readOption(FieldReader& in, Value& option)
 {
     const FieldReader::Number number = in.readNumber();
     if (number.failed || !number.isNumber)
         return false;
-    option = number.value;
+    option = static_cast<Value>(number.value);
     return true;
 }
 
@@ -171,10 +173,10 @@ std::string formatSettings(const ScoreBook& book)
 {
     std::string bytes(kHeader);
     bytes += kLineEnd;
-    std::string options = numberField(book.playLevel);
+    std::string options = numberField(static_cast<int>(book.playLevel));
     // The second number starts at the next print zone of 14 columns.
     options.resize((options.size() / kPrintZone + 1) * kPrintZone, ' ');
-    bytes += options + numberField(book.wordSet);
+    bytes += options + numberField(static_cast<int>(book.wordSet));
     bytes += kLineEnd;
     for (const HighScore& place : book.highScores) {
         if (place.points <= 0)
@@ -232,11 +234,11 @@ bool SettingsFile::hasUnsavedChanges(const ScoreBook& book) const
     return playLevelChosen_ || wordSetChosen_ || !newEntries(book, known_).empty();
 }
 
-WriteResult SettingsFile::save(ScoreBook& book, std::int16_t ScoreBook::*chosen)
+WriteResult SettingsFile::save(ScoreBook& book, std::optional<Option> chosen)
 {
-    if (chosen == &ScoreBook::playLevel)
+    if (chosen == Option::PlayLevel)
         playLevelChosen_ = true;
-    else if (chosen == &ScoreBook::wordSet)
+    else if (chosen == Option::WordSet)
         wordSetChosen_ = true;
     if (unread_)
         return {WriteResult::Outcome::Declined, {}};

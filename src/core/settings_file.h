@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,7 @@ public:
     // other option keeps its value on disk.  Once written, book's table is the merged one, and
     // its options stay as this copy has them.  A change that could not be written stays
     // pending for the next save.  With nothing pending the file is left untouched.
-    WriteResult save(ScoreBook& book, std::int16_t ScoreBook::*chosen = nullptr);
+    WriteResult save(ScoreBook& book, std::optional<Option> chosen = std::nullopt);
 
     // Whether book holds changes that no save has written yet.
     bool hasUnsavedChanges(const ScoreBook& book) const;

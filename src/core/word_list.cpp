@@ -246,9 +246,8 @@ std::string_view wordAt(int number)
     return kWords.at(static_cast<std::size_t>(number - 1));
 }
 
-std::string drawWord(int wordSet, RandomSource& random)
+std::string drawWord(int count, RandomSource& random)
 {
-    const int count = wordSet == 1 ? kEasyWordCount : kAllWordCount;
     random.reseedFromClock();
     return std::string(wordAt(wholePartOf(count, random.draw()) + 1));
 }

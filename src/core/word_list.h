@@ -12,5 +12,5 @@ inline constexpr int kAllWordCount = 2000;
 // Word number 1 to 2000.
 std::string_view wordAt(int number);
 
-// Draws the next hidden word: from the easy words when wordSet is 1, from all 2000 otherwise.
-std::string drawWord(int wordSet, RandomSource& random);
+// Draws the next hidden word from the first count words.
+std::string drawWord(int count, RandomSource& random);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/game_session.h"
+#include "core/options.h"
 
 class QAction;
 class QLabel;
@@ -28,14 +29,27 @@ struct BoardWidgets {
     QPushButton* freeLookButton = nullptr;
 
     QMenu* optionsMenu = nullptr;
-    QAction* easyWordsItem = nullptr;
-    QAction* allWordsItem = nullptr;
-    QAction* easyPlayItem = nullptr;
-    QAction* mediumPlayItem = nullptr;
-    QAction* hardPlayItem = nullptr;
+    std::array<QAction*, kWordSets.size()> wordSetItems{};      // as in kWordSets
+    std::array<QAction*, kPlayLevels.size()> playLevelItems{};  // as in kPlayLevels
     QAction* howToPlayItem = nullptr;
     QAction* aboutItem = nullptr;
 
     // The square a control is, or -1 for any other control.
     int squareOf(const QObject* control) const;
+
+    // The Options menu item of an option's value; none for a value the game does not know.
+    QAction* itemOf(PlayLevel level) const
+    {
+        for (std::size_t i = 0; i < kPlayLevels.size(); ++i)
+            if (kPlayLevels[i].level == level)
+                return playLevelItems[i];
+        return nullptr;
+    }
+    QAction* itemOf(WordSet set) const
+    {
+        for (std::size_t i = 0; i < kWordSets.size(); ++i)
+            if (kWordSets[i].set == set)
+                return wordSetItems[i];
+        return nullptr;
+    }
 };

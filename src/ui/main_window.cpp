@@ -22,6 +22,7 @@
 #include "ui/board_accessibility.h"
 #include "core/grid.h"
 #include "core/guess.h"
+#include "core/scoring.h"
 #include "core/peeks.h"
 #include "ui/about_panel.h"
 #include "ui/help_window.h"
@@ -60,6 +61,11 @@ WindowState windowStateOf(Qt::WindowStates state)
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return WindowState::Maximized;
     return WindowState::Normal;
+}
+
+QString qStringOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool isEnter(const QKeyEvent& event)
@@ -331,21 +337,19 @@ void MainWindow::createMenus()
 {
     w_.optionsMenu = menuBar()->addMenu("&Options");
     w_.optionsMenu->setObjectName("optionsMenu");
-    auto addOption = [this](const char* name, const char* caption,
-                            std::int16_t ScoreBook::*option, int value) {
-        QAction* item = w_.optionsMenu->addAction(caption);
-        item->setObjectName(name);
+    // One item for each row of the options' tables.
+    auto addOption = [this](const auto& row, auto value) {
+        QAction* item = w_.optionsMenu->addAction(qStringOf(row.menuCaption));
+        item->setObjectName(qStringOf(row.itemName));
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this,
-                [this, option, value] { chooseOption(option, value); });
+        connect(item, &QAction::triggered, this, [this, value] { chooseOption(value); });
         return item;
     };
-    w_.easyWordsItem = addOption("easyWordsItem", "Easy &Words", &ScoreBook::wordSet, 1);
-    w_.allWordsItem = addOption("allWordsItem", "&All Words", &ScoreBook::wordSet, 2);
+    for (std::size_t i = 0; i < kWordSets.size(); ++i)
+        w_.wordSetItems[i] = addOption(kWordSets[i], kWordSets[i].set);
     w_.optionsMenu->addSeparator();
-    w_.easyPlayItem = addOption("easyPlayItem", "&Easy Play", &ScoreBook::playLevel, 1);
-    w_.mediumPlayItem = addOption("mediumPlayItem", "&Medium Play", &ScoreBook::playLevel, 2);
-    w_.hardPlayItem = addOption("hardPlayItem", "&Hard Play", &ScoreBook::playLevel, 3);
+    for (std::size_t i = 0; i < kPlayLevels.size(); ++i)
+        w_.playLevelItems[i] = addOption(kPlayLevels[i], kPlayLevels[i].level);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("helpMenu");
@@ -458,11 +462,10 @@ void MainWindow::showBoard()
     w_.freeLookButton->setVisible(view_.freeLookShown);
 
     w_.optionsMenu->menuAction()->setEnabled(view_.optionsEnabled);
-    w_.easyWordsItem->setChecked(view_.easyWordsChecked);
-    w_.allWordsItem->setChecked(view_.allWordsChecked);
-    w_.easyPlayItem->setChecked(view_.easyPlayChecked);
-    w_.mediumPlayItem->setChecked(view_.mediumPlayChecked);
-    w_.hardPlayItem->setChecked(view_.hardPlayChecked);
+    for (std::size_t i = 0; i < kWordSets.size(); ++i)
+        w_.wordSetItems[i]->setChecked(view_.wordSetChecked[i]);
+    for (std::size_t i = 0; i < kPlayLevels.size(); ++i)
+        w_.playLevelItems[i]->setChecked(view_.playLevelChecked[i]);
     describeBoard(w_, session_, view_);
 }
 
@@ -674,17 +677,26 @@ bool MainWindow::squareMouseEvent(int square, QEvent* event)
     return false;
 }
 
-void MainWindow::chooseOption(std::int16_t ScoreBook::*option, int value)
+void MainWindow::chooseOption(PlayLevel level)
 {
-    book_.*option = static_cast<std::int16_t>(value);
-    saveChanges(option);
-    showBoard();
-    const std::string name =
-        option == &ScoreBook::playLevel ? playLevelName(value) : wordSetName(value);
-    announcer_->announce(QString::fromStdString(name + " chosen"));
+    book_.playLevel = level;
+    optionChosen(Option::PlayLevel, rulesOf(level).name);
 }
 
-void MainWindow::saveChanges(std::int16_t ScoreBook::*chosen)
+void MainWindow::chooseOption(WordSet set)
+{
+    book_.wordSet = set;
+    optionChosen(Option::WordSet, rulesOf(set).name);
+}
+
+void MainWindow::optionChosen(Option option, std::string_view name)
+{
+    saveChanges(option);
+    showBoard();
+    announcer_->announce(qStringOf(name) + " chosen");
+}
+
+void MainWindow::saveChanges(std::optional<Option> chosen)
 {
     const WriteResult saved = settings_.save(book_, chosen);
     if (saved.outcome != WriteResult::Outcome::Failed || saveFailureShown_ || closing_)

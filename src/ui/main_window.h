@@ -7,6 +7,8 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "core/window_layout.h"
 #include "core/game_view.h"
@@ -75,13 +77,15 @@ private:
     bool squareMouseEvent(int square, QEvent* event);
     template <typename Action> void act(Action action);
     void announceWhenActive(const QString& text);
-    void chooseOption(std::int16_t ScoreBook::*option, int value);
+    void chooseOption(PlayLevel level);
+    void chooseOption(WordSet set);
+    void optionChosen(Option option, std::string_view name);
 
     // Saving: the changes go into the settings file on top of what another copy of the game
     // may have saved there, and the high-score table shown becomes the merged one.  The first
     // save in a run that fails says so in a message box; later ones are silent, and every
     // change, and the end of the program, tries again.
-    void saveChanges(std::int16_t ScoreBook::*chosen = nullptr);
+    void saveChanges(std::optional<Option> chosen = std::nullopt);
 
     // The other windows
     void askForName(const QString& howTheGameEnded);

@@ -118,22 +118,23 @@ TEST(Announcements, EveryChangeAPlayerSeesIsSaid)
 TEST(Announcements, PeeksLeftFollowThePlayLevel)
 {
     struct LevelCase {
-        int playLevel;
+        PlayLevel playLevel;
         int peeksBefore;  // blanks peeked before the one heard
         std::string heard;
     };
     const LevelCase cases[] = {
-        {2, 0, "blank, 7 peeks left"},
-        {2, 6, "blank, 1 peek left"},
-        {2, 7, "blank, no peeks left, the free look is offered"},
-        {3, 0, "blank, 6 peeks left"},
-        {3, 5, "blank, 1 peek left"},
-        {3, 6, "blank, no peeks left, the free look is offered"},
+        {PlayLevel::Medium, 0, "blank, 7 peeks left"},
+        {PlayLevel::Medium, 6, "blank, 1 peek left"},
+        {PlayLevel::Medium, 7, "blank, no peeks left, the free look is offered"},
+        {PlayLevel::Hard, 0, "blank, 6 peeks left"},
+        {PlayLevel::Hard, 5, "blank, 1 peek left"},
+        {PlayLevel::Hard, 6, "blank, no peeks left, the free look is offered"},
     };
     for (const LevelCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.playLevel) + "/" + std::to_string(c.peeksBefore));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.playLevel)) + "/"
+                     + std::to_string(c.peeksBefore));
         GameFixture g;
-        g.book.playLevel = static_cast<std::int16_t>(c.playLevel);
+        g.book.playLevel = c.playLevel;
         g.layOut(1);
         for (int i = 0; i < c.peeksBefore; ++i)
             peek(g.game, 10 + i);
@@ -141,17 +142,17 @@ TEST(Announcements, PeeksLeftFollowThePlayLevel)
         peek(g.game, 20);
         EXPECT_EQ(announcementOf(before, g.session, g.book), c.heard);
     }
-    for (int level : {2, 3}) {
+    for (PlayLevel level : {PlayLevel::Medium, PlayLevel::Hard}) {
         GameFixture g;
-        g.book.playLevel = static_cast<std::int16_t>(level);
+        g.book.playLevel = level;
         g.layOut(1);
         g.guess("APPLE");
         const GameSession before = g.session;
         g.enter();
         EXPECT_EQ(announcementOf(before, g.session, g.book),
-                  level == 2 ? "Word 2: 8 peeks left" : "Word 2: 7 peeks left");
+                  level == PlayLevel::Medium ? "Word 2: 8 peeks left" : "Word 2: 7 peeks left");
         peeks(g, {10, 11, 12, 13, 14, 15, 16});
-        if (level == 2)
+        if (level == PlayLevel::Medium)
             peek(g.game, 17);
         const GameSession spent = g.session;
         useFreeLook(g.game);
@@ -163,17 +164,17 @@ TEST(Announcements, PeeksLeftFollowThePlayLevel)
 TEST(Announcements, StartUpAndTheAnswerBoxSayWhereTheGameStands)
 {
     GameFixture g;
-    g.book.playLevel = 3;
+    g.book.playLevel = PlayLevel::Hard;
     g.layOut(1);
     EXPECT_EQ(startAnnouncement(g.session, g.book),
               "Hard Play. Word 1: 7 peeks left. The arrows move on the board, Enter or 5 peeks, "
               "Tab leads to the answer box, F2 reads the scores");
-    g.book.playLevel = 9;  // a level a hand-edited file may hold
+    g.book.playLevel = PlayLevel{9};  // a level a hand-edited file may hold
     EXPECT_EQ(startAnnouncement(g.session, g.book),
               "Word 1: no peeks left. The arrows move on the board, Enter or 5 peeks, "
               "Tab leads to the answer box, F2 reads the scores");
 
-    g.book.playLevel = 1;
+    g.book.playLevel = PlayLevel::Easy;
     EXPECT_EQ(answerBoxAdvice(g.session), "Type the hidden word and press Enter. F2 reads the scores");
     g.guess("APPLE");
     EXPECT_EQ(answerBoxAdvice(g.session), "Press Enter for the next word. F2 reads the scores");

@@ -45,7 +45,7 @@ private:
 std::string newContent()
 {
     ScoreBook book;
-    book.playLevel = 3;
+    book.playLevel = PlayLevel::Hard;
     book.highScores[0].name = std::string(150 * 1024, 'N');
     book.highScores[0].points = 99;
     return formatSettings(book);
@@ -168,7 +168,7 @@ TEST_F(ConfigFolder, SavesKilledAtRandomMomentsNeverLeaveAPartialFile)
     ScoreBook a, b;
     a.highScores[0].name = std::string(300 * 1024, 'a');
     a.highScores[0].points = 1;
-    b.playLevel = 2;
+    b.playLevel = PlayLevel::Medium;
     b.highScores = {{{"B", 30}, {"C", 20}, {"D", 10}}};
     const std::string bytesA = formatSettings(a), bytesB = formatSettings(b);
     ASSERT_TRUE(saveSettings(a, file()).written());

@@ -26,7 +26,7 @@ public:
     // in the placement the draws after it choose.
     void layOut(int wordIndex, std::initializer_list<double> placementDraws = {0.0, 0.0})
     {
-        random.push({(wordIndex - 1 + 0.5) / (book.wordSet == 1 ? 400.0 : 2000.0)});
+        random.push({(wordIndex - 1 + 0.5) / rulesOf(book.wordSet).words});
         random.push(placementDraws);
         layOutWord(game);
     }

@@ -58,47 +58,45 @@ TEST(ViewOf, AFreshGameShowsTheBoardAsDesigned)
 // from an edited settings file is kept but shows as the design does.
 TEST(ViewOf, TheLevelShowsItsTryMarksAndOneCheckedPlay)
 {
-    struct Case { int level; int triesAllowed; int lastTry; bool easy, medium, hard; };
+    using Checked = std::array<bool, kPlayLevels.size()>;  // Easy, Medium, Hard Play
+    struct Case { int level; int peeks; int lastTry; Checked checked; };
     const Case cases[] = {
-        {1, 10, 9, true, false, false},  {2, 8, 7, false, true, false},
-        {3, 7, 6, false, false, true},   {0, 0, 9, true, false, false},
-        {4, 0, 9, true, false, false},   {-1, 0, 9, true, false, false},
-        {32767, 0, 9, true, false, false},
+        {1, 10, 9, {true, false, false}},  {2, 8, 7, {false, true, false}},
+        {3, 7, 6, {false, false, true}},   {0, 0, 9, {true, false, false}},
+        {4, 0, 9, {true, false, false}},   {-1, 0, 9, {true, false, false}},
+        {32767, 0, 9, {true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "play level " << c.level);
         ScoreBook book;
-        book.playLevel = static_cast<std::int16_t>(c.level);
+        book.playLevel = static_cast<PlayLevel>(c.level);
         GameSession session;
         session.triesUsed = 3;
         const GameView view = viewOf(session, book);
-        EXPECT_EQ(triesAllowed(c.level), c.triesAllowed);
+        EXPECT_EQ(rulesOf(book.playLevel).peeks, c.peeks);
         EXPECT_EQ(lastTryShown(view), c.lastTry);
         for (int i = 0; i <= c.lastTry; ++i)
             EXPECT_TRUE(view.tryMarks[i].shown) << i;
-        EXPECT_EQ(view.easyPlayChecked, c.easy);
-        EXPECT_EQ(view.mediumPlayChecked, c.medium);
-        EXPECT_EQ(view.hardPlayChecked, c.hard);
+        EXPECT_EQ(view.playLevelChecked, c.checked);
         // The spent tries show whatever the level, and the word set's check mark stays.
         for (int i = 0; i < kMostTries; ++i)
             EXPECT_EQ(view.tryMarks[i].face, i < 3 ? colours::Magenta : colours::Purple) << i;
-        EXPECT_TRUE(view.easyWordsChecked);
-        EXPECT_FALSE(view.allWordsChecked);
+        EXPECT_EQ(view.wordSetChecked, (std::array{true, false}));
     }
 }
 
 TEST(ViewOf, TheWordsChosenCheckOneItemAndAnUnknownChoiceShowsEasyWords)
 {
-    struct Case { int wordSet; bool easy, all; };
-    for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{0, true, false},
-                          Case{3, true, false}, Case{-1, true, false}}) {
+    using Checked = std::array<bool, kWordSets.size()>;  // Easy Words, All Words
+    struct Case { int wordSet; Checked checked; };
+    for (const Case& c : {Case{1, {true, false}}, Case{2, {false, true}}, Case{0, {true, false}},
+                          Case{3, {true, false}}, Case{-1, {true, false}}}) {
         ScoreBook book;
-        book.wordSet = static_cast<std::int16_t>(c.wordSet);
-        book.playLevel = 2;
+        book.wordSet = static_cast<WordSet>(c.wordSet);
+        book.playLevel = PlayLevel::Medium;
         const GameView view = viewOf(GameSession{}, book);
-        EXPECT_EQ(view.easyWordsChecked, c.easy) << c.wordSet;
-        EXPECT_EQ(view.allWordsChecked, c.all) << c.wordSet;
-        EXPECT_TRUE(view.mediumPlayChecked) << c.wordSet;
+        EXPECT_EQ(view.wordSetChecked, c.checked) << c.wordSet;
+        EXPECT_EQ(view.playLevelChecked, (std::array{false, true, false})) << c.wordSet;
     }
 }
 

@@ -1,9 +1,10 @@
-// Typing and judging guesses, scoring and the flow of a game.
+// Typing and judging guesses, and the flow of a game.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "game_fixture.h"
+#include "core/scoring.h"
 
 TEST(TypeCharacter, OnlyLettersReachTheBoxAsCapitalsAndEveryKeyClearsTheHint)
 {
@@ -84,46 +85,11 @@ TEST(SubmitAnswer, TheComparisonIsExact)
     EXPECT_EQ(g.view().answerFace, colours::AnswerNewWord);  // a wrong guess keeps the colour
 }
 
-TEST(WordScore, ExamplesOfTheRules)
-{
-    struct Case { int level; int wordSet; int tries; int letters; int expected; };
-    const Case cases[] = {
-        {1, 1, 3, 2, 750},   // 100 + 7 * 50 + 3 * 100
-        {3, 2, 3, 2, 675},   // 100 + 4 * 50 + 3 * 100 + 50 + 25
-        {1, 1, 0, 0, 1100},
-        {2, 2, 8, 5, 150},   // every try spent, every letter seen, + 25 + 25
-        {1, 2, 0, 0, 1125},  // the most a word can score
-    };
-    for (const Case& c : cases) {
-        GameSession s;
-        ScoreBook book;
-        book.playLevel = static_cast<std::int16_t>(c.level);
-        book.wordSet = static_cast<std::int16_t>(c.wordSet);
-        s.triesUsed = c.tries;
-        s.letterPeeks = c.letters;
-        EXPECT_EQ(wordScore(s, book), c.expected);
-    }
-}
-
-TEST(WordScore, OptionsFromAnEditedFileCannotOverflowTheTotal)
-{
-    GameSession s;
-    ScoreBook book;
-    book.playLevel = 32767;
-    EXPECT_EQ(wordScore(s, book), 32767);
-    book.playLevel = -32768;
-    EXPECT_EQ(wordScore(s, book), -32768);
-
-    // Sums stop at the limit at every step, as the old running total did.
-    s.judged = {{"A", 32767, true}, {"B", 32767, true}, {"C", -32768, true}};
-    EXPECT_EQ(gameTotal(s), -1);
-}
-
 TEST(SubmitAnswer, WordFoundWhollyByPeeksScoresItsUnspentTries)
 {
     GameFixture g;
-    g.book.playLevel = 2;
-    g.book.wordSet = 2;
+    g.book.playLevel = PlayLevel::Medium;
+    g.book.wordSet = WordSet::AllWords;
     g.layOut(1, {0.0, 0.0, 0.0});
     for (int square = 0; square < 5; ++square)
         peek(g.game, square);

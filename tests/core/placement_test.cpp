@@ -1,4 +1,4 @@
-// Laying out a word, peeks and the free look.
+// Where words lie, and laying out the next one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,21 +47,23 @@ TEST(Placement, SquaresOfEveryPlacement)
 
 TEST(Placement, DrawsByTheLevelOfPlay)
 {
-    struct Case { int level; std::initializer_list<double> draws; LineKind kind; int line; };
+    struct Case { PlayLevel level; std::initializer_list<double> draws; LineKind kind; int line; };
     const Case cases[] = {
-        {1, {0.49, 0.0}, LineKind::Row, 1},              // Easy: r < 1/2 a row
-        {1, {0.5, 0.99}, LineKind::Column, 5},           // r >= 1/2 a column, line 5
-        {1, {0.0, 0.99, 0.0}, LineKind::Row, 5},         // Easy never draws the diagonal test: the second draw is the line
-        {2, {0.0, 5.0 / 6, 0.0}, LineKind::FallingDiagonal, 1},  // Medium: a six on the second draw
-        {3, {0.5, 0.99}, LineKind::RisingDiagonal, 1},   // Hard: a column's draw and a six
-        {2, {0.5, 0.8, 0.4}, LineKind::Column, 3},       // no six: a column, line from the third draw
+        {PlayLevel::Easy, {0.49, 0.0}, LineKind::Row, 1},              // Easy: r < 1/2 a row
+        {PlayLevel::Easy, {0.5, 0.99}, LineKind::Column, 5},           // r >= 1/2 a column, line 5
+        {PlayLevel::Easy, {0.0, 0.99, 0.0}, LineKind::Row, 5},         // Easy never draws the diagonal test: the second draw is the line
+        {PlayLevel::Medium, {0.0, 5.0 / 6, 0.0}, LineKind::FallingDiagonal, 1},  // Medium: a six on the second draw
+        {PlayLevel::Hard, {0.5, 0.99}, LineKind::RisingDiagonal, 1},   // Hard: a column's draw and a six
+        {PlayLevel::Medium, {0.5, 0.8, 0.4}, LineKind::Column, 3},     // no six: a column, line from the third draw
+        {PlayLevel{4}, {0.0, 0.99, 0.0}, LineKind::Row, 5},            // a level from an edited file: no diagonal
     };
     for (const Case& c : cases) {
         FixedDraws draws(c.draws);
         const Placement placement = choosePlacement(c.level, draws);
-        EXPECT_EQ(placement.kind, c.kind) << "level " << c.level << ": " << nameOf(placement.kind);
+        const int level = static_cast<int>(c.level);
+        EXPECT_EQ(placement.kind, c.kind) << "level " << level << ": " << nameOf(placement.kind);
         if (!isDiagonal(placement.kind)) {
-            EXPECT_EQ(placement.line, c.line) << "level " << c.level;
+            EXPECT_EQ(placement.line, c.line) << "level " << level;
         }
     }
 }
@@ -69,10 +71,10 @@ TEST(Placement, DrawsByTheLevelOfPlay)
 TEST(Placement, ReseedsBeforeTheFirstTwoDrawsOnly)
 {
     FixedDraws easy{0.1, 0.1};
-    choosePlacement(1, easy);
+    choosePlacement(PlayLevel::Easy, easy);
     EXPECT_EQ(easy.reseeds, 1);
     FixedDraws hard{0.1, 0.1, 0.1};
-    choosePlacement(3, hard);
+    choosePlacement(PlayLevel::Hard, hard);
     EXPECT_EQ(hard.reseeds, 2);
     EXPECT_EQ(hard.pending(), 0u);
 }
@@ -80,7 +82,7 @@ TEST(Placement, ReseedsBeforeTheFirstTwoDrawsOnly)
 TEST(Placement, DiagonalsOnlyAboveEasyAndAlwaysThroughTheMiddle)
 {
     ClockRandom random;
-    for (int level : {1, 2, 3}) {
+    for (PlayLevel level : {PlayLevel::Easy, PlayLevel::Medium, PlayLevel::Hard}) {
         std::set<LineKind> kinds;
         for (int i = 0; i < 3000; ++i) {
             const Placement placement = choosePlacement(level, random);
@@ -90,17 +92,17 @@ TEST(Placement, DiagonalsOnlyAboveEasyAndAlwaysThroughTheMiddle)
             }
         }
         const std::set<LineKind> expected =
-            level == 1 ? std::set{LineKind::Row, LineKind::Column}
+            level == PlayLevel::Easy ? std::set{LineKind::Row, LineKind::Column}
                        : std::set{LineKind::Row, LineKind::Column, LineKind::FallingDiagonal,
                                   LineKind::RisingDiagonal};
-        EXPECT_EQ(kinds, expected) << "level " << level;
+        EXPECT_EQ(kinds, expected) << "level " << static_cast<int>(level);
     }
 }
 
 TEST(LayOutWord, LaysTheWordCoveredAndClearsTheLastOne)
 {
     GameFixture g;
-    g.book.playLevel = 2;
+    g.book.playLevel = PlayLevel::Medium;
     g.layOut(2);  // AWAKE in row 1, judged, with the bonus of a game still running
     for (int square : {0, 1, 7})
         peek(g.game, square);
@@ -130,160 +132,3 @@ TEST(LayOutWord, LaysTheWordCoveredAndClearsTheLastOne)
     EXPECT_EQ(view.gameWords, "AWAKE\n");
     EXPECT_EQ(view.wordMarks[0].face, colours::Magenta);
 }
-
-TEST(Peek, SpendsATryAndShowsTheLetter)
-{
-    GameFixture g;
-    g.layOut(1);
-    peek(g.game, 2);
-    peek(g.game, 17);  // an empty square stays blank
-    EXPECT_EQ(g.session.triesUsed, 2);
-    EXPECT_EQ(g.session.letterPeeks, 1);
-    const GameView view = g.view();
-    EXPECT_EQ(view.squares[2], "P");
-    EXPECT_EQ(view.squares[17], "");
-    EXPECT_FALSE(view.optionsEnabled);
-}
-
-TEST(Peek, RepeatedPeeksCountAgainAndFiveLettersJudgeTheWord)
-{
-    GameFixture g;
-    g.layOut(1);
-    for (int i = 0; i < 5; ++i)
-        peek(g.game, 0);
-    EXPECT_EQ(g.session.guess, "APPLE");
-    ASSERT_EQ(g.session.judged.size(), 1u);
-    EXPECT_TRUE(g.session.judged[0].right);
-    // All letters seen, five peeks left: 100 + 5 * 50.
-    EXPECT_EQ(g.session.judged[0].points, 350);
-    EXPECT_TRUE(g.session.wordJudged);
-    EXPECT_TRUE(g.session.optionsOpen);
-}
-
-TEST(Peek, NoTryLeftOnlyBeepsAndClearsTheHintAndTheMenu)
-{
-    GameFixture g;
-    g.book.playLevel = 3;
-    g.layOut(1);
-    for (int i = 0; i < 7; ++i)
-        peek(g.game, 10 + i % 3);  // all empty squares
-    EXPECT_EQ(g.session.freeLook, FreeLook::Offered);
-    g.session.hint = Hint::WordLength;
-    g.session.optionsOpen = true;
-    GameView expected = g.view();
-    expected.hintLine.clear();
-    expected.optionsEnabled = false;
-
-    peek(g.game, 0);
-    EXPECT_EQ(g.events.beeps, 1);
-    EXPECT_EQ(g.session.triesUsed, 7);
-    EXPECT_FALSE(g.session.uncovered[0]);
-    EXPECT_EQ(g.view(), expected);
-}
-
-TEST(Peek, AfterTheGameEndsOnlyClearsTheHintAndTheMenu)
-{
-    GameFixture g;
-    g.layOut(1);
-    g.session.gameOver = true;
-    g.session.hint = Hint::BonusEarned;
-    GameView expected = g.view();
-    expected.hintLine.clear();
-    expected.optionsEnabled = false;
-
-    peek(g.game, 0);
-    EXPECT_EQ(g.session.triesUsed, 0);
-    EXPECT_EQ(g.view(), expected);
-    EXPECT_EQ(g.events.beeps, 0);
-}
-
-TEST(Peek, BetweenWordsLaysOutTheNextWordAndPeeksOnIt)
-{
-    GameFixture g;
-    g.layOut(1);
-    g.guess("apple");
-    ASSERT_TRUE(g.session.wordJudged);
-    g.random.push({(2 - 1 + 0.5) / 400, 0.0, 0.0});  // AWAKE in row 1
-    peek(g.game, 1);
-    EXPECT_FALSE(g.session.wordJudged);
-    EXPECT_EQ(wordNumber(g.session), 2);
-    EXPECT_EQ(g.session.answer, "AWAKE");
-    EXPECT_EQ(g.session.triesUsed, 1);
-    EXPECT_EQ(g.view().squares[1], "W");
-    EXPECT_EQ(g.view().squares[0], "");  // the last word's letters are gone
-}
-
-TEST(Peek, TakesThePeeksAllowedFromTheLevelAtEveryPeek)
-{
-    GameFixture g;
-    g.layOut(1);
-    g.book.playLevel = 2;  // changed while the menu was open, before the first peek
-    for (int i = 0; i < 8; ++i)
-        peek(g.game, 20);
-    EXPECT_EQ(g.session.freeLook, FreeLook::Offered);
-    peek(g.game, 20);
-    EXPECT_EQ(g.events.beeps, 1);
-    EXPECT_EQ(g.session.triesUsed, 8);
-}
-
-TEST(Peek, AnUnknownLevelFromAnEditedFileAllowsNoPeek)
-{
-    GameFixture g;
-    g.book.playLevel = 4;
-    g.layOut(1);
-    peek(g.game, 0);
-    EXPECT_EQ(g.events.beeps, 1);
-    EXPECT_EQ(g.session.triesUsed, 0);
-    EXPECT_EQ(g.session.freeLook, FreeLook::Waiting);
-}
-
-TEST(UseFreeLook, GivesBackTheLastTryOncePerGame)
-{
-    GameFixture g;
-    g.layOut(1);
-    useFreeLook(g.game);  // nothing spent, nothing offered: nothing happens
-    EXPECT_EQ(g.session.freeLook, FreeLook::Waiting);
-    EXPECT_TRUE(g.events.focused.empty());
-
-    for (int i = 0; i < 10; ++i)
-        peek(g.game, 24);
-    ASSERT_TRUE(g.view().freeLookEnabled);
-    useFreeLook(g.game);
-    EXPECT_EQ(g.session.triesUsed, 9);
-    EXPECT_TRUE(g.session.uncovered[24]);  // the last peek's square stays uncovered
-    EXPECT_FALSE(g.view().freeLookShown);
-    EXPECT_EQ(g.events.focused, std::vector<int>{12});
-
-    peek(g.game, 0);  // the regained try
-    EXPECT_EQ(g.view().squares[0], "A");
-    useFreeLook(g.game);  // spent for the rest of the game
-    EXPECT_EQ(g.session.triesUsed, 10);
-    EXPECT_FALSE(g.view().freeLookShown);
-    g.guess("APPLE");
-    g.layOut(2);
-    EXPECT_FALSE(g.view().freeLookShown);  // hidden until the next game
-}
-
-// The free look is offered by the peek that spends the last try, not one peek earlier, and
-// judging the word takes the offer back.
-class FreeLookOffer : public ::testing::TestWithParam<std::pair<int, int>> {};
-
-TEST_P(FreeLookOffer, ComesWithTheLastTryOfTheLevel)
-{
-    const auto [playLevel, tries] = GetParam();
-    GameFixture g;
-    g.book.playLevel = static_cast<std::int16_t>(playLevel);
-    g.layOut(1);
-    for (int i = 1; i < tries; ++i) {
-        peek(g.game, 20);  // no letter there
-        EXPECT_FALSE(g.view().freeLookEnabled) << "after peek " << i << " of " << tries;
-    }
-    peek(g.game, 20);
-    EXPECT_TRUE(g.view().freeLookEnabled) << "after the last of " << tries << " peeks";
-    g.guess("WRONG");
-    EXPECT_FALSE(g.view().freeLookEnabled);
-    EXPECT_TRUE(g.view().freeLookShown);
-}
-
-INSTANTIATE_TEST_SUITE_P(EachLevel, FreeLookOffer,
-                         ::testing::Values(std::pair{1, 10}, std::pair{2, 8}, std::pair{3, 7}));

@@ -21,9 +21,21 @@ inline void PrintTo(const HighScore& place, std::ostream* os)
     *os << "{\"" << place.name << "\", " << place.points << "}";
 }
 
+inline void PrintTo(PlayLevel level, std::ostream* os)
+{
+    *os << "play level " << static_cast<int>(level);
+}
+
+inline void PrintTo(WordSet set, std::ostream* os)
+{
+    *os << "word set " << static_cast<int>(set);
+}
+
 inline void PrintTo(const ScoreBook& book, std::ostream* os)
 {
-    *os << "play level " << book.playLevel << ", word set " << book.wordSet << ", places";
+    PrintTo(book.playLevel, os);
+    PrintTo(book.wordSet, (*os << ", ", os));
+    *os << ", places";
     for (const HighScore& place : book.highScores)
         PrintTo(place, (*os << " ", os));
 }

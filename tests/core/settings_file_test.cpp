@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 TEST(SettingsFormat, ExampleFileByteForByte)
 {
     ScoreBook book;
-    book.playLevel = 2;
-    book.wordSet = 1;
+    book.playLevel = PlayLevel::Medium;
+    book.wordSet = WordSet::EasyWords;
     book.highScores[0].name = "ANN";
     book.highScores[0].points = 2350;
     book.highScores[1].name = "BOB";
@@ -43,8 +43,8 @@ TEST(SettingsFormat, ExampleFileByteForByte)
 TEST(SettingsFormat, OnlyPlacesAboveZeroAreWrittenAndWideOptionsKeepThePrintZone)
 {
     ScoreBook book;
-    book.playLevel = -32768;
-    book.wordSet = 32767;
+    book.playLevel = PlayLevel{-32768};
+    book.wordSet = WordSet{32767};
     book.highScores = {{{"A", 900}, {"ZERO", 0}, {"B", 5}, {"NEG", -3}}};
     EXPECT_EQ(formatSettings(book),
               "Lexipeek Initialization Data\r\n"
@@ -57,8 +57,8 @@ TEST(SettingsFormat, OnlyPlacesAboveZeroAreWrittenAndWideOptionsKeepThePrintZone
 TEST(SettingsRoundTrip, WhatIsWrittenReadsBackAsItWas)
 {
     ScoreBook full;
-    full.playLevel = 3;
-    full.wordSet = 2;
+    full.playLevel = PlayLevel::Hard;
+    full.wordSet = WordSet::AllWords;
     const std::string names[10] = {"ANN",    "Zoë_Åsa", "李小龙", "__",  "a'b;c:d", "tab\there",
                                    "x=1|y",  "O'Neil",  "Émile", std::string(100000, 'L')};
     for (int i = 0; i < 10; ++i) {
@@ -68,8 +68,8 @@ TEST(SettingsRoundTrip, WhatIsWrittenReadsBackAsItWas)
     full.highScores[9].points = 1;
 
     ScoreBook few;
-    few.playLevel = 7;  // out of range: kept as it is, shown nowhere
-    few.wordSet = -1;
+    few.playLevel = PlayLevel{7};  // out of range: kept as it is, shown nowhere
+    few.wordSet = WordSet{-1};
     few.highScores[0].name = "Solo";
     few.highScores[0].points = 750;
 
@@ -223,8 +223,8 @@ TEST(SettingsReader, DamagedFilesKeepWhatWasReadBeforeTheFirstFailure)
         SCOPED_TRACE(c.what);
         ScoreBook book;
         EXPECT_EQ(readSettings(c.bytes, book), c.headerMatches);
-        EXPECT_EQ(book.playLevel, c.playLevel);
-        EXPECT_EQ(book.wordSet, c.wordSet);
+        EXPECT_EQ(static_cast<int>(book.playLevel), c.playLevel);
+        EXPECT_EQ(static_cast<int>(book.wordSet), c.wordSet);
         ScoreBook expected;
         for (std::size_t i = 0; i < c.entries.size(); ++i) {
             expected.highScores[i].name = c.entries[i].first;
@@ -256,16 +256,14 @@ TEST_F(ConfigFolder, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
     writeFile(file(), H + "\r\n 3             2 \r\nANN, 2350 \r\nBOB,-12 \r\nCY, 5 \r\n");
     ScoreBook book;
     ASSERT_TRUE(SettingsFile(file()).load(book));
-    EXPECT_EQ(book.playLevel, 3);
-    EXPECT_EQ(book.wordSet, 2);
+    EXPECT_EQ(book.playLevel, PlayLevel::Hard);
+    EXPECT_EQ(book.wordSet, WordSet::AllWords);
     const GameView view = viewOf(GameSession{}, book);
-    EXPECT_TRUE(view.hardPlayChecked);
-    EXPECT_FALSE(view.easyPlayChecked);
+    EXPECT_EQ(view.playLevelChecked, (std::array{false, false, true}));
     EXPECT_TRUE(view.tryMarks[6].shown);
     EXPECT_FALSE(view.tryMarks[7].shown);
     EXPECT_FALSE(view.tryMarks[9].shown);
-    EXPECT_TRUE(view.allWordsChecked);
-    EXPECT_FALSE(view.easyWordsChecked);
+    EXPECT_EQ(view.wordSetChecked, (std::array{false, true}));
     EXPECT_EQ(view.highScoreNames, "ANN\nBOB\nCY\n");
     EXPECT_EQ(view.highScorePoints, " 2350\n-12\n 5\n");
 }
@@ -278,8 +276,8 @@ TEST_F(ConfigFolder, AByteOrderMarkBeforeTheHeaderKeepsTheTableAndIsNotWrittenBa
     ScoreBook book;
     SettingsFile settings(file());
     ASSERT_TRUE(settings.load(book));
-    book.playLevel = 2;
-    ASSERT_TRUE(settings.save(book, &ScoreBook::playLevel).written());
+    book.playLevel = PlayLevel::Medium;
+    ASSERT_TRUE(settings.save(book, Option::PlayLevel).written());
     EXPECT_EQ(readFile(file()), H + "\r\n 2             1 \r\nANN, 2350 \r\nBOB, 1200 \r\n");
 }
 
@@ -327,7 +325,7 @@ TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFi
 {
     const fs::path deep = root() / "new" / "lexipeek" / "LEXPK.INI";
     ScoreBook book;
-    book.playLevel = 2;
+    book.playLevel = PlayLevel::Medium;
     ASSERT_TRUE(saveSettings(book, deep).written());
     EXPECT_EQ(readFile(deep), formatSettings(book));
 
@@ -335,8 +333,8 @@ TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFi
     ScoreBook loaded;
     SettingsFile settings(file());
     EXPECT_FALSE(settings.load(loaded));
-    loaded.wordSet = 2;
-    ASSERT_TRUE(settings.save(loaded, &ScoreBook::wordSet).written());
+    loaded.wordSet = WordSet::AllWords;
+    ASSERT_TRUE(settings.save(loaded, Option::WordSet).written());
     EXPECT_EQ(readFile(file()), H + "\r\n 1             2 \r\n");
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"LEXPK.INI", "new"}));
 }
@@ -378,8 +376,8 @@ TEST_F(ConfigFolder, AFullDiskFailsWithItsReasonAndKeepsTheOldFile)
                 for (int i = 0; i < 100 && std::ofstream(disk / ("f" + std::to_string(i))); ++i) {
                 }
             }
-            book.playLevel = 3;
-            const WriteResult result = file.save(book, &ScoreBook::playLevel);
+            book.playLevel = PlayLevel::Hard;
+            const WriteResult result = file.save(book, Option::PlayLevel);
             std::vector<std::string> beside;
             for (const auto& entry : fs::directory_iterator(disk / "lexipeek"))
                 beside.push_back(entry.path().filename().string());
@@ -536,8 +534,8 @@ TEST_F(ConfigFolder, OnlyARegularFileIsReplacedAndALinkStaysALink)
         SettingsFile settings(file());
         settings.load(book);
         EXPECT_EQ(book, ScoreBook{});
-        book.wordSet = 2;
-        const WriteResult result = settings.save(book, &ScoreBook::wordSet);
+        book.wordSet = WordSet::AllWords;
+        const WriteResult result = settings.save(book, Option::WordSet);
         EXPECT_EQ(result.outcome, c.outcome) << result.reason;
         EXPECT_EQ(standing(file()), atTheName);
         if (c.outcome == WriteResult::Outcome::Written) {

@@ -34,8 +34,8 @@ constexpr auto kTimeGiven = std::chrono::seconds(40);
 ScoreBook tableNumber(std::int64_t k)
 {
     ScoreBook book;
-    book.playLevel = static_cast<std::int16_t>(1 + k % 3);
-    book.wordSet = static_cast<std::int16_t>(1 + k % 2);
+    book.playLevel = static_cast<PlayLevel>(1 + k % 3);
+    book.wordSet = static_cast<WordSet>(1 + k % 2);
     const int places = 1 + static_cast<int>(k % 10);
     for (int i = 0; i < places; ++i) {
         book.highScores[i].name = "P" + std::to_string(k) + "_" + std::to_string(i);

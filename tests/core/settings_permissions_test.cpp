@@ -37,8 +37,8 @@ protected:
         ScoreBook book;
         SettingsFile settings(file());
         settings.load(book);
-        book.playLevel = 3;
-        return settings.save(book, &ScoreBook::playLevel);
+        book.playLevel = PlayLevel::Hard;
+        return settings.save(book, Option::PlayLevel);
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(AsPlayer, ASaveReplacesOnlyAFileItMayReadAndWriteAndKeepsItsMode)
         if (c.replaced) {
             ScoreBook read;
             ASSERT_TRUE(readSettings(readFile(file()), read));
-            EXPECT_EQ(read.playLevel, 3);
+            EXPECT_EQ(read.playLevel, PlayLevel::Hard);
             EXPECT_EQ(read.highScores[1].name, "BOB");
         } else {
             EXPECT_EQ(readFile(file()), kTwoScores);
@@ -85,8 +85,8 @@ TEST_F(AsPlayer, AFileThatCouldNotBeReadAtStartUpIsNeverReplaced)
     EXPECT_EQ(book.highScores[0].points, 0);
 
     ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
-    book.wordSet = 2;
-    EXPECT_EQ(settings.save(book, &ScoreBook::wordSet).outcome, WriteResult::Outcome::Declined);
+    book.wordSet = WordSet::AllWords;
+    EXPECT_EQ(settings.save(book, Option::WordSet).outcome, WriteResult::Outcome::Declined);
     EXPECT_EQ(readFile(file()), kTwoScores);
 }
 

@@ -32,10 +32,15 @@ struct Copy {
         EXPECT_TRUE(enterHighScore(book, total, name));
         return settings.save(book);
     }
-    WriteResult choose(std::int16_t ScoreBook::*option, std::int16_t value)
+    WriteResult choose(PlayLevel level)
     {
-        book.*option = value;
-        return settings.save(book, option);
+        book.playLevel = level;
+        return settings.save(book, Option::PlayLevel);
+    }
+    WriteResult choose(WordSet set)
+    {
+        book.wordSet = set;
+        return settings.save(book, Option::WordSet);
     }
 
     SettingsFile settings;
@@ -137,10 +142,10 @@ TEST_F(ConfigFolder, EachSaveWritesItsCopysChangesOnTopOfTheOthers)
             case Step::Start: copy.start(); break;
             case Step::Enter: EXPECT_TRUE(copy.enter(step.name, step.value).written()); break;
             case Step::PlayLevel:
-                EXPECT_TRUE(copy.choose(&ScoreBook::playLevel, step.value).written());
+                EXPECT_TRUE(copy.choose(static_cast<PlayLevel>(step.value)).written());
                 break;
             case Step::WordSet:
-                EXPECT_TRUE(copy.choose(&ScoreBook::wordSet, step.value).written());
+                EXPECT_TRUE(copy.choose(static_cast<WordSet>(step.value)).written());
                 break;
             }
         }
@@ -158,10 +163,10 @@ TEST_F(ConfigFolder, ACopyKeepsItsOwnOptionsAndWritesNothingWithoutAChange)
     Copy a(file()), b(file());
     a.start();
     b.start();
-    ASSERT_TRUE(a.choose(&ScoreBook::playLevel, 3).written());
-    ASSERT_TRUE(b.choose(&ScoreBook::wordSet, 2).written());
-    EXPECT_EQ(b.book.playLevel, 1);
-    EXPECT_EQ(a.book.wordSet, 1);
+    ASSERT_TRUE(a.choose(PlayLevel::Hard).written());
+    ASSERT_TRUE(b.choose(WordSet::AllWords).written());
+    EXPECT_EQ(b.book.playLevel, PlayLevel::Easy);
+    EXPECT_EQ(a.book.wordSet, WordSet::EasyWords);
 
     const std::string saved = readFile(file());
     writeFile(file(), "not touched");
@@ -204,8 +209,8 @@ TEST_F(ConfigFolder, TwoProcessesSavingAtOnceLoseNothing)
                     || !copy.settings.save(copy.book).written())
                     ::_exit(1);
             }
-            const WriteResult chosen = who == 0 ? copy.choose(&ScoreBook::playLevel, 3)
-                                                : copy.choose(&ScoreBook::wordSet, 2);
+            const WriteResult chosen = who == 0 ? copy.choose(PlayLevel::Hard)
+                                                : copy.choose(WordSet::AllWords);
             ::_exit(chosen.written() ? 0 : 1);
         }
         for (const pid_t child : children) {
@@ -217,7 +222,7 @@ TEST_F(ConfigFolder, TwoProcessesSavingAtOnceLoseNothing)
         ASSERT_TRUE(readSettings(readFile(file()), left));
         for (const HighScore& place : left.highScores)
             entriesKept += place.points > 0;
-        optionsKept += (left.playLevel == 3) + (left.wordSet == 2);
+        optionsKept += (left.playLevel == PlayLevel::Hard) + (left.wordSet == WordSet::AllWords);
         EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
     }
     ::munmap(start, sizeof(std::atomic<int>));

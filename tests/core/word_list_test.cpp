@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixed_draws.h"
+#include "core/options.h"
 #include "core/word_list.h"
 
 TEST(WordList, TwoThousandFiveLetterCapitalWords)
@@ -53,20 +54,22 @@ TEST(WordList, OrderedButForTheKnownQuirksAndJumpsStandsTwice)
 
 TEST(DrawWord, DrawsFromTheActiveSet)
 {
-    struct Case { int wordSet; double r; const char* expected; };
+    struct Case { WordSet wordSet; double r; const char* expected; };
     const Case cases[] = {
-        {1, 0.0, "APPLE"},
-        {1, std::nextafter(1.0, 0.0), "YOUNG"},   // number 400, never 401
-        {2, 0.0, "APPLE"},
-        {2, std::nextafter(1.0, 0.0), "ZESTY"},   // number 2000
-        {2, 0.2, "ABIDE"},                        // 2000 * 0.2 + 1 = 401
-        {7, std::nextafter(1.0, 0.0), "ZESTY"},   // any other set draws from all 2000
-        {1, 36.0 / 400, "JUMPS"},
-        {1, 167.0 / 400, "JUMPS"},
+        {WordSet::EasyWords, 0.0, "APPLE"},
+        {WordSet::EasyWords, std::nextafter(1.0, 0.0), "YOUNG"},   // number 400, never 401
+        {WordSet::AllWords, 0.0, "APPLE"},
+        {WordSet::AllWords, std::nextafter(1.0, 0.0), "ZESTY"},   // number 2000
+        {WordSet::AllWords, 0.2, "ABIDE"},                        // 2000 * 0.2 + 1 = 401
+        {WordSet{7}, std::nextafter(1.0, 0.0), "ZESTY"},          // any other set draws from all 2000
+        {WordSet{-1}, 0.2, "ABIDE"},
+        {WordSet::EasyWords, 36.0 / 400, "JUMPS"},
+        {WordSet::EasyWords, 167.0 / 400, "JUMPS"},
     };
     for (const Case& c : cases) {
         FixedDraws draws{c.r};
-        EXPECT_EQ(drawWord(c.wordSet, draws), c.expected) << "set " << c.wordSet << " r " << c.r;
+        EXPECT_EQ(drawWord(rulesOf(c.wordSet).words, draws), c.expected)
+            << "set " << static_cast<int>(c.wordSet) << " r " << c.r;
         EXPECT_EQ(draws.reseeds, 1);
     }
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "real_display.h"
+#include "core/scoring.h"
 #include "ui/high_score_dialog.h"
 #include "scores_fixtures.h"
 #include "shown_main_window.h"

@@ -391,9 +391,9 @@ TEST_F(MainWindowKeyboard, TheLockedOptionsKeySaysWhyAndLeavesTheKeyboardOnTheBo
     QTest::keyClicks(shown.answer(), "apple");
     QTest::keyClick(shown.answer(), Qt::Key_Return);
     ASSERT_TRUE(shown.w().optionsMenu->menuAction()->isEnabled());
-    shown.w().mediumPlayItem->trigger();
+    shown.w().itemOf(PlayLevel::Medium)->trigger();
     EXPECT_EQ(shown.announced(), "Medium Play chosen");
-    shown.w().allWordsItem->trigger();
+    shown.w().itemOf(WordSet::AllWords)->trigger();
     EXPECT_EQ(shown.announced(), "All Words chosen");
 }
 

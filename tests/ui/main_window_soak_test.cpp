@@ -132,7 +132,7 @@ private:
             break;
         case 3: {  // all peeks spent, a beep, the free look, one more peek, a wrong word
             const std::vector<int> empty = emptySquares();
-            for (int n = 0; n <= triesAllowed(book_.playLevel); ++n)
+            for (int n = 0; n <= rulesOf(book_.playLevel).peeks; ++n)
                 peek(empty[n % empty.size()]);
             QPushButton* freeLook = w().freeLookButton;
             if (freeLook->isVisible() && freeLook->isEnabled()) {
@@ -211,9 +211,9 @@ private:
     void changeOption()
     {
         const BoardWidgets& w = form_.widgets();
-        QAction* const items[] = {w.easyWordsItem, w.allWordsItem, w.easyPlayItem,
-                                  w.mediumPlayItem, w.hardPlayItem};
-        QAction* item = items[pick(5)];
+        std::vector<QAction*> items(w.wordSetItems.begin(), w.wordSetItems.end());
+        items.insert(items.end(), w.playLevelItems.begin(), w.playLevelItems.end());
+        QAction* item = items[pick(static_cast<int>(items.size()))];
         ASSERT_TRUE(w.optionsMenu->menuAction()->isEnabled());
         item->trigger();
         settle();

@@ -138,11 +138,11 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndCheckMarks)
     for (QAction* a : menus[1]->menu()->actions())
         help << a->text();
     EXPECT_EQ(help, QStringList({"How to &Play", "&About Lexipeek"}));
-    EXPECT_TRUE(w().easyWordsItem->isChecked());
-    EXPECT_FALSE(w().allWordsItem->isChecked());
-    EXPECT_TRUE(w().easyPlayItem->isChecked());
-    EXPECT_FALSE(w().mediumPlayItem->isChecked());
-    EXPECT_FALSE(w().hardPlayItem->isChecked());
+    EXPECT_TRUE(w().itemOf(WordSet::EasyWords)->isChecked());
+    EXPECT_FALSE(w().itemOf(WordSet::AllWords)->isChecked());
+    EXPECT_TRUE(w().itemOf(PlayLevel::Easy)->isChecked());
+    EXPECT_FALSE(w().itemOf(PlayLevel::Medium)->isChecked());
+    EXPECT_FALSE(w().itemOf(PlayLevel::Hard)->isChecked());
     for (QAction* a : menus[0]->menu()->actions())
         EXPECT_TRUE(a->shortcut().isEmpty());
 }
