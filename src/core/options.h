@@ -38,14 +38,16 @@ struct WordSetRules {
 
 // In the order of the menu.
 inline constexpr std::array kPlayLevels = {
-    PlayLevelRules{PlayLevel::Easy, "Easy Play", "&Easy Play", "easyPlayItem", 10, 10, 0, false},
-    PlayLevelRules{PlayLevel::Medium, "Medium Play", "&Medium Play", "mediumPlayItem", 8, 8, 25, true},
-    PlayLevelRules{PlayLevel::Hard, "Hard Play", "&Hard Play", "hardPlayItem", 7, 7, 50, true},
+    //             level              name           menu caption    object name       peeks marks bonus diagonals
+    PlayLevelRules{PlayLevel::Easy,   "Easy Play",   "&Easy Play",   "easyPlayItem",   10,   10,   0,    false},
+    PlayLevelRules{PlayLevel::Medium, "Medium Play", "&Medium Play", "mediumPlayItem", 8,    8,    25,   true},
+    PlayLevelRules{PlayLevel::Hard,   "Hard Play",   "&Hard Play",   "hardPlayItem",   7,    7,    50,   true},
 };
 
 inline constexpr std::array kWordSets = {
+    //           set                 name          menu caption   object name      words           bonus
     WordSetRules{WordSet::EasyWords, "Easy Words", "Easy &Words", "easyWordsItem", kEasyWordCount, 0},
-    WordSetRules{WordSet::AllWords, "All Words", "&All Words", "allWordsItem", kAllWordCount, 25},
+    WordSetRules{WordSet::AllWords,  "All Words",  "&All Words",  "allWordsItem",  kAllWordCount,  25},
 };
 
 // The row of a play level.  A level the game does not know has no name, allows no peek,
