@@ -1,14 +1,12 @@
-// The main window's controls, by what they are on the board.
+// The board's controls, by what they are.
 #pragma once
 
 #include <array>
 
 #include "core/game_session.h"
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QObject;
 class QPushButton;
 
@@ -26,15 +24,6 @@ struct BoardWidgets {
     QPushButton* playAgainButton = nullptr;
     QPushButton* exitButton = nullptr;
     QPushButton* freeLookButton = nullptr;
-
-    QMenu* optionsMenu = nullptr;
-    QAction* easyWordsItem = nullptr;
-    QAction* allWordsItem = nullptr;
-    QAction* easyPlayItem = nullptr;
-    QAction* mediumPlayItem = nullptr;
-    QAction* hardPlayItem = nullptr;
-    QAction* howToPlayItem = nullptr;
-    QAction* aboutItem = nullptr;
 
     // The square a control is, or -1 for any other control.
     int squareOf(const QObject* control) const;

@@ -242,7 +242,7 @@ TEST(BoardAccessibility, OptionsSayWhetherTheyAreChecked)
 {
     ShownMainWindow shown;
     ASSERT_TRUE(shown.active);
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(shown.w().optionsMenu);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(shown.menu().optionsMenu);
     ASSERT_NE(menu, nullptr);
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i) {

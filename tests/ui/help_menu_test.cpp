@@ -36,8 +36,8 @@ TEST(HelpMenu, OpensOneHelpWindowAndOnePanelBesideTheGameAndClosesThemWithIt)
     form->start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
-    QAction* playHelp = form->widgets().howToPlayItem;
-    QAction* about = form->widgets().aboutItem;
+    QAction* playHelp = form->menu().howToPlayItem;
+    QAction* about = form->menu().aboutItem;
     ASSERT_TRUE(playHelp && about);
     playHelp->trigger();
     playHelp->trigger();

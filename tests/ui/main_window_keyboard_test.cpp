@@ -334,6 +334,35 @@ TEST_F(MainWindowKeyboard, CtrlASelectsTheAnswerSoThatTypingReplacesIt)
     EXPECT_EQ(shown.announced(), "Word 2: 10 peeks left");
 }
 
+// The game holds the answer and the box shows it: a letter goes in at the caret or over the
+// selection, Backspace takes the character before the caret, and what the box changes by its
+// own means (undoing, deleting forward, pasting) becomes the answer.
+TEST_F(MainWindowKeyboard, TheAnswerBoxAndTheGameAgreeWhereverTheCaretIs)
+{
+    QLineEdit* box = shown.answer();
+    box->setFocus();
+    auto agree = [&](const char* expected) {
+        EXPECT_EQ(box->text().toStdString(), expected);
+        EXPECT_EQ(shown.form->session().guess, expected);
+    };
+    QTest::keyClicks(box, "aple");
+    box->setCursorPosition(1);
+    QTest::keyClicks(box, "p");
+    agree("APPLE");
+    EXPECT_EQ(box->cursorPosition(), 2);
+    box->setSelection(3, 2);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    agree("APP");
+    box->undo();  // as the box's menu does
+    agree("APPLE");
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    agree("PPLE");
+    box->selectAll();
+    box->insert("Plum");  // as a paste does
+    agree("Plum");
+}
+
 TEST_F(MainWindowKeyboard, TypingIntoTheLockedAnswerBoxChangesNothing)
 {
     playFiveWrongWords();
@@ -378,7 +407,7 @@ TEST_F(MainWindowKeyboard, TheLockedOptionsKeySaysWhyAndLeavesTheKeyboardOnTheBo
 {
     shown.square(12)->setFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
-    ASSERT_FALSE(shown.w().optionsMenu->menuAction()->isEnabled());
+    ASSERT_FALSE(shown.menu().optionsMenu->menuAction()->isEnabled());
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(shown.announced(), "Options can be changed once the word is judged");
     EXPECT_EQ(shown.focused(), shown.square(12));
@@ -390,10 +419,10 @@ TEST_F(MainWindowKeyboard, TheLockedOptionsKeySaysWhyAndLeavesTheKeyboardOnTheBo
     shown.answer()->setFocus();
     QTest::keyClicks(shown.answer(), "apple");
     QTest::keyClick(shown.answer(), Qt::Key_Return);
-    ASSERT_TRUE(shown.w().optionsMenu->menuAction()->isEnabled());
-    shown.w().mediumPlayItem->trigger();
+    ASSERT_TRUE(shown.menu().optionsMenu->menuAction()->isEnabled());
+    shown.menu().mediumPlayItem->trigger();
     EXPECT_EQ(shown.announced(), "Medium Play chosen");
-    shown.w().allWordsItem->trigger();
+    shown.menu().allWordsItem->trigger();
     EXPECT_EQ(shown.announced(), "All Words chosen");
 }
 

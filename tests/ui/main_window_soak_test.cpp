@@ -210,7 +210,7 @@ private:
 
     void changeOption()
     {
-        const BoardWidgets& w = form_.widgets();
+        const MenuItems& w = form_.menu();
         QAction* const items[] = {w.easyWordsItem, w.allWordsItem, w.easyPlayItem,
                                   w.mediumPlayItem, w.hardPlayItem};
         QAction* item = items[pick(5)];

@@ -42,6 +42,7 @@ protected:
     }
 
     const BoardWidgets& w() const { return form->widgets(); }
+    const MenuItems& menu() const { return form->menu(); }
     QLineEdit* square(int i) const { return w().squares[i]; }
     QLineEdit* tryBox(int i) const { return w().tryMarks[i]; }
     QLineEdit* answer() const { return w().answerBox; }
@@ -138,11 +139,11 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndCheckMarks)
     for (QAction* a : menus[1]->menu()->actions())
         help << a->text();
     EXPECT_EQ(help, QStringList({"How to &Play", "&About Lexipeek"}));
-    EXPECT_TRUE(w().easyWordsItem->isChecked());
-    EXPECT_FALSE(w().allWordsItem->isChecked());
-    EXPECT_TRUE(w().easyPlayItem->isChecked());
-    EXPECT_FALSE(w().mediumPlayItem->isChecked());
-    EXPECT_FALSE(w().hardPlayItem->isChecked());
+    EXPECT_TRUE(menu().easyWordsItem->isChecked());
+    EXPECT_FALSE(menu().allWordsItem->isChecked());
+    EXPECT_TRUE(menu().easyPlayItem->isChecked());
+    EXPECT_FALSE(menu().mediumPlayItem->isChecked());
+    EXPECT_FALSE(menu().hardPlayItem->isChecked());
     for (QAction* a : menus[0]->menu()->actions())
         EXPECT_TRUE(a->shortcut().isEmpty());
 }

@@ -34,6 +34,7 @@ public:
     ~ShownMainWindow() { form->close(); }
 
     const BoardWidgets& w() const { return form->widgets(); }
+    const MenuItems& menu() const { return form->menu(); }
     QLineEdit* square(int i) const { return w().squares[i]; }
     QLineEdit* answer() const { return w().answerBox; }
     QWidget* focused() const { return QApplication::focusWidget(); }
