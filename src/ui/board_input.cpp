@@ -42,9 +42,10 @@ bool movesCaret(int key)
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
 }
 
-bool isEnter(int key)
+// Return, or the keypad's Enter.
+bool isEnter(const KeyPressed& key)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+    return key.character == u'\r';
 }
 
 // The modifiers held, the keypad's aside.
@@ -80,7 +81,7 @@ ReadInput onSquare(const KeyPressed& key, int square, const GameView& view)
 {
     if (!key.character)
         return {std::nullopt, movesCaret(key.key)};
-    if (*key.character == u'\r' || *key.character == u'5')
+    if (isEnter(key) || *key.character == u'5')
         return used(Move{PeekAt{square}});
     if (const std::optional<Direction> direction = keypadDirection(*key.character))
         return used(Move{StepFrom{square, *direction}});
@@ -97,14 +98,13 @@ ReadInput inAnswerBox(const KeyPressed& key, TextRange selection)
         return {Move{SelectAnswer{}}, false};
     if (!key.character)
         return {};
-    switch (*key.character) {
-    case u'\r': return used(Move{SubmitAnswer{}});
-    case u'\b':
-        if (held(key.modifiers) & (Qt::ControlModifier | Qt::AltModifier))
-            return {Move{EraseCharacter{selection, true}}, false};
-        return used(Move{EraseCharacter{selection}});
-    default: return used(Move{TypeCharacter{*key.character, selection}});
-    }
+    if (isEnter(key))
+        return used(Move{SubmitAnswer{}});
+    if (*key.character != u'\b')
+        return used(Move{TypeCharacter{*key.character, selection}});
+    if (held(key.modifiers) & (Qt::ControlModifier | Qt::AltModifier))
+        return {Move{EraseCharacter{selection, true}}, false};
+    return used(Move{EraseCharacter{selection}});
 }
 
 ReadInput keyPressed(const KeyPressed& key, const Target& target, const GameView& view)
@@ -121,7 +121,7 @@ ReadInput keyPressed(const KeyPressed& key, const Target& target, const GameView
     if (key.key == Qt::Key_Q && modifiers == Qt::ControlModifier)
         return used(Request::Quit);
     // Enter presses the focused button, or Play Again when the game is over.
-    if (isEnter(key.key)) {
+    if (isEnter(key)) {
         if (isButton(target.control) && target.usable)
             return used(pressed(target.control));
         if (view.playAgainShown)
