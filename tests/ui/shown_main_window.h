@@ -24,25 +24,25 @@ inline void fillHighScores(ScoreBook& book, std::int16_t points)
 class ShownMainWindow {
 public:
     ShownMainWindow()
-        : form(std::make_unique<MainWindow>(book, random,
-                                       std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"))
+        : window(std::make_unique<MainWindow>(book, random,
+                                         std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"))
     {
-        form->start();
-        active = QTest::qWaitForWindowActive(form.get());
+        window->start();
+        active = QTest::qWaitForWindowActive(window.get());
         QCoreApplication::sendPostedEvents();  // what is said once the window is active
     }
-    ~ShownMainWindow() { form->close(); }
+    ~ShownMainWindow() { window->close(); }
 
-    const BoardWidgets& w() const { return form->widgets(); }
+    const BoardWidgets& w() const { return window->widgets(); }
     QLineEdit* square(int i) const { return w().squares[i]; }
     QLineEdit* answer() const { return w().answerBox; }
     QWidget* focused() const { return QApplication::focusWidget(); }
     // The last sentence said to a screen reader.
-    std::string announced() const { return form->announcer()->lastAnnouncement().toStdString(); }
+    std::string announced() const { return window->announcer()->lastAnnouncement().toStdString(); }
 
     QTemporaryDir dir;
     ScoreBook book;
     FixedDraws random;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
     bool active = false;
 };
