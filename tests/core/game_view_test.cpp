@@ -1,14 +1,8 @@
 // What the main window shows for a game and a score book.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "core/game_view.h"
-
-void PrintTo(const Rgb& colour, std::ostream* os)
-{
-    *os << "Rgb(" << int(colour.red) << ", " << int(colour.green) << ", " << int(colour.blue) << ")";
-}
+#include "view_printers.h"
 
 namespace {
 

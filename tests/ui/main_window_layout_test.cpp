@@ -9,6 +9,7 @@
 
 #include "ui/widget_look.h"
 #include "shown_main_window.h"
+#include "view_printers.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(MainWindowLayout, MaximizingEnlargesTheBoardAndItsFonts)
 {
-    EXPECT_TRUE(shown.window->layout() == design());  // the first resize at normal size moved nothing
+    EXPECT_EQ(shown.window->layout(), design());  // the first resize at normal size moved nothing
     shown.window->showMaximized();
     EXPECT_EQ(layoutState(), WindowState::Maximized);
 
@@ -149,7 +150,7 @@ TEST_F(MainWindowLayout, MinimizingChangesNothing)
     shown.window->showMinimized();
     shown.window->showNormal();
     EXPECT_EQ(layoutState(), WindowState::Normal);
-    EXPECT_TRUE(shown.window->layout() == atDesign);
+    EXPECT_EQ(shown.window->layout(), atDesign);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(96, 48, 25, 27));
 
     // Maximized, minimized and maximized again: enlarged once only.
@@ -159,7 +160,7 @@ TEST_F(MainWindowLayout, MinimizingChangesNothing)
     shown.window->showMinimized();
     EXPECT_EQ(layoutState(), WindowState::Maximized);
     shown.window->showMaximized();
-    EXPECT_TRUE(shown.window->layout() == enlarged);
+    EXPECT_EQ(shown.window->layout(), enlarged);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(203, 28, 50, 54));
 
     // Minimized from maximized and then shown at normal size: the normal layout again.
