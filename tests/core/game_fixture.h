@@ -9,6 +9,7 @@
 #include "core/game_view.h"
 #include "core/guess.h"
 #include "core/peeks.h"
+#include "view_printers.h"
 
 class RecordedEvents : public GameEvents {
 public:
