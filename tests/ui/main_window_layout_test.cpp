@@ -127,7 +127,7 @@ TEST_F(MainWindowLayout, RestoringKeepsTextsAndSetsFiveControlsAfresh)
     EXPECT_EQ(pointSize("answer box"), 12);
     EXPECT_EQ(pointSize("game words"), dialogFont().pointSizeF());
     EXPECT_EQ(shown.square(0)->text(), "A");
-    EXPECT_EQ(shown.square(0)->palette().color(QPalette::Base), QColor(192, 192, 255));
+    EXPECT_EQ(shown.square(0)->palette().color(QPalette::Base), qtColour(colours::SquareFace));
 
     // The measures in twips: the five controls that differ from the design, and the second
     // maximize, which keeps the taller answer box and so sets the buttons 5 twips lower.

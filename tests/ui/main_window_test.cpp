@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, ShowsTheDesignedWindowAfterStartUp)
 {
     EXPECT_EQ(window->windowTitle(), "Lexipeek");
     EXPECT_EQ(window->centralWidget()->size(), QSize(316, 294));
-    EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), qtColour(colours::Navy));
 
     struct Placed { const char* name; QWidget* control; QRect pixels; };
     const Placed placed[] = {
@@ -68,19 +68,19 @@ TEST_F(MainWindowTest, ShowsTheDesignedWindowAfterStartUp)
     for (int i = 0; i < 25; ++i) {
         EXPECT_TRUE(square(i)->isReadOnly());
         EXPECT_EQ(square(i)->text(), "");
-        EXPECT_EQ(face(square(i)), QColor(192, 192, 255));
-        EXPECT_EQ(square(i)->palette().color(QPalette::Text), QColor(128, 0, 128));
+        EXPECT_EQ(face(square(i)), qtColour(colours::SquareFace));
+        EXPECT_EQ(square(i)->palette().color(QPalette::Text), qtColour(colours::SquareText));
     }
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(tryBox(i)->isVisible());
         EXPECT_FALSE(tryBox(i)->isEnabled());
-        EXPECT_EQ(face(tryBox(i)), QColor(128, 0, 128));
+        EXPECT_EQ(face(tryBox(i)), qtColour(colours::Purple));
     }
     EXPECT_TRUE(w().wordMarks[4]->isVisible());
     EXPECT_FALSE(w().wordMarks[5]->isVisible());
     EXPECT_EQ(answer()->text(), "");
     EXPECT_FALSE(answer()->isReadOnly());
-    EXPECT_EQ(face(answer()), QColor(0, 192, 192));
+    EXPECT_EQ(face(answer()), qtColour(colours::AnswerNewWord));
     EXPECT_FALSE(w().bonusSign->isVisible());
     EXPECT_EQ(w().bonusSign->text(), "BONUS WORD!");
     EXPECT_FALSE(w().playAgainButton->isVisible());
@@ -133,18 +133,18 @@ TEST_F(MainWindowTest, AClickPeeksAndTypedLettersArriveAsCapitals)
 {
     click(square(3));
     EXPECT_EQ(square(3)->text(), "L");
-    EXPECT_EQ(face(tryBox(0)), QColor(255, 0, 255));
-    EXPECT_EQ(face(tryBox(1)), QColor(128, 0, 128));
+    EXPECT_EQ(face(tryBox(0)), qtColour(colours::Magenta));
+    EXPECT_EQ(face(tryBox(1)), qtColour(colours::Purple));
     EXPECT_FALSE(window->menuBar()->actions()[0]->isEnabled());
 
     click(square(10));  // no letter there
     EXPECT_EQ(square(10)->text(), "");
-    EXPECT_EQ(face(tryBox(1)), QColor(255, 0, 255));
+    EXPECT_EQ(face(tryBox(1)), qtColour(colours::Magenta));
 
     typeAnswer("a1p p-l.e");
     EXPECT_EQ(answer()->text(), "APPLE");
     pressEnter();
-    EXPECT_EQ(face(answer()), QColor(0, 255, 255));
+    EXPECT_EQ(face(answer()), qtColour(colours::AnswerRight));
     EXPECT_EQ(square(0)->text(), "A");
     EXPECT_EQ(w().gameWords->text(), "APPLE\n");
     // 100 + 8 * 50 + 4 * 100
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, TheFreeLookShowsUseWhileFocusedAndGivesATryBack)
     EXPECT_EQ(freeLook->text(), "USE");
     click(freeLook);
     EXPECT_FALSE(freeLook->isVisible());
-    EXPECT_EQ(face(tryBox(9)), QColor(128, 0, 128));
+    EXPECT_EQ(face(tryBox(9)), qtColour(colours::Purple));
     EXPECT_EQ(QApplication::focusWidget(), square(12));
     EXPECT_EQ(freeLook->text(), "free look");
 }
@@ -355,9 +355,9 @@ TEST_F(MainWindowTest, ButtonFacesAreFlatInTheirColours)
             click(square(24));
     }
     struct Face { const char* name; QColor colour; };
-    for (const Face& f : {Face{"Play Again", QColor(192, 192, 192)},
-                          Face{"Exit", QColor(192, 192, 192)},
-                          Face{"free look", QColor(0, 0, 255)}}) {
+    for (const Face& f : {Face{"Play Again", qtColour(colours::Silver)},
+                          Face{"Exit", qtColour(colours::Silver)},
+                          Face{"free look", qtColour(colours::Blue)}}) {
         QPushButton* button = f.name[0] == 'P' ? w().playAgainButton
                               : f.name[0] == 'E' ? w().exitButton : w().freeLookButton;
         button->show();  // the free look is hidden after a game; its face is what counts here
@@ -376,13 +376,13 @@ TEST_F(MainWindowTest, TheFocusedSquareIsFramedAndKeepsItsFace)
     square(11)->setFocus();
     const QImage unfocused = square(12)->grab().toImage();
     const QPoint centre(focused.width() / 2, focused.height() / 2);
-    EXPECT_EQ(focused.pixelColor(centre), QColor(192, 192, 255));
-    EXPECT_EQ(unfocused.pixelColor(centre), QColor(192, 192, 255));
+    EXPECT_EQ(focused.pixelColor(centre), qtColour(colours::SquareFace));
+    EXPECT_EQ(unfocused.pixelColor(centre), qtColour(colours::SquareFace));
     // The frame runs two pixels wide just inside the border, all round, in the text colour.
     for (QPoint p : {QPoint(2, centre.y()), QPoint(focused.width() - 3, centre.y()),
                      QPoint(centre.x(), 2), QPoint(centre.x(), focused.height() - 3)}) {
-        EXPECT_EQ(focused.pixelColor(p), QColor(128, 0, 128)) << p.x() << "," << p.y();
-        EXPECT_EQ(unfocused.pixelColor(p), QColor(192, 192, 255)) << p.x() << "," << p.y();
+        EXPECT_EQ(focused.pixelColor(p), qtColour(colours::SquareText)) << p.x() << "," << p.y();
+        EXPECT_EQ(unfocused.pixelColor(p), qtColour(colours::SquareFace)) << p.x() << "," << p.y();
     }
 }
 

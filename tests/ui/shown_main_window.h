@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,8 +12,16 @@
 #include <memory>
 
 #include "fixed_draws.h"
+#include "core/game_view.h"
 #include "ui/main_window.h"
 #include "ui/announcer.h"
+
+// A named colour as Qt holds it, worked out here rather than by the program, so that a
+// colour the program sets wrongly still fails.
+inline QColor qtColour(Rgb colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 // Fills the high-score table with a score no game reaches, so that no total earns a place.
 inline void fillHighScores(ScoreBook& book, std::int16_t points)
