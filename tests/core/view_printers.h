@@ -1,11 +1,15 @@
 // How a failed comparison prints what the main window shows and where its controls stand:
-// every field by its name, one a line, so that the message tells which control differs.
+// every field by its name, one a line.  The lines are parted by an escaped "\n", as
+// GoogleTest writes a string, so that a failed EXPECT_EQ adds a diff of the two values line by
+// line: the lines it marks are the controls that differ.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "core/game_view.h"
 #include "core/window_layout.h"
@@ -30,63 +34,81 @@ inline void PrintTo(const Geometry& g, std::ostream* os)
     os->precision(precision);
 }
 
+namespace view_printing {
+
+// Begins the line of one field.
+inline std::ostream& field(std::ostream* os, const std::string& name)
+{
+    return *os << "\\n  " << name << ": ";
+}
+
+inline std::string indexed(const char* name, std::size_t index)
+{
+    return name + ("[" + std::to_string(index) + "]");
+}
+
+template <typename Row>
+void printEach(std::ostream* os, const char* name, const Row& row)
+{
+    for (std::size_t i = 0; i < row.size(); ++i)
+        PrintTo(row[i], &field(os, indexed(name, i)));
+}
+
+} // namespace view_printing
+
 inline void PrintTo(const GameView& view, std::ostream* os)
 {
-    const auto field = [os](const char* name) -> std::ostream& { return *os << "\n  " << name << ": "; };
+    using namespace view_printing;
     const auto text = [](const std::string& s) { return ::testing::PrintToString(s); };
-    const auto marks = [&](const char* name, const auto& row) {
-        field(name);
-        for (std::size_t i = 0; i < row.size(); ++i)
-            PrintTo(row[i], &(*os << (i == 0 ? "" : ", ")));
-    };
-    *os << "{";
-    field("squares");
-    for (std::size_t i = 0; i < view.squares.size(); ++i)
-        *os << (i == 0 ? "" : i % 5 == 0 ? " | " : " ") << text(view.squares[i]);
-    marks("tryMarks", view.tryMarks);
-    marks("wordMarks", view.wordMarks);
-    field("answerText") << text(view.answerText);
-    PrintTo(view.answerFace, &field("answerFace"));
-    field("answerLocked") << std::boolalpha << view.answerLocked;
-    field("gameWords") << text(view.gameWords);
-    field("gamePoints") << text(view.gamePoints);
-    field("highScoreNames") << text(view.highScoreNames);
-    field("highScorePoints") << text(view.highScorePoints);
-    field("bonusSignShown") << view.bonusSignShown;
-    field("hintLine") << text(view.hintLine);
-    field("playAgainShown") << view.playAgainShown;
-    field("freeLookShown") << view.freeLookShown;
-    field("freeLookEnabled") << view.freeLookEnabled;
-    field("optionsEnabled") << view.optionsEnabled;
-    field("easyWordsChecked") << view.easyWordsChecked;
-    field("allWordsChecked") << view.allWordsChecked;
-    field("easyPlayChecked") << view.easyPlayChecked;
-    field("mediumPlayChecked") << view.mediumPlayChecked;
-    field("hardPlayChecked") << view.hardPlayChecked;
-    *os << std::noboolalpha << "\n}";
+    *os << "{" << std::boolalpha;
+    for (std::size_t first = 0; first < view.squares.size(); first += 5) {
+        field(os, "squares[" + std::to_string(first) + " to " + std::to_string(first + 4) + "]");
+        for (std::size_t i = first; i < first + 5; ++i)
+            *os << (i == first ? "" : " ") << text(view.squares[i]);
+    }
+    printEach(os, "tryMarks", view.tryMarks);
+    printEach(os, "wordMarks", view.wordMarks);
+    field(os, "answerText") << text(view.answerText);
+    PrintTo(view.answerFace, &field(os, "answerFace"));
+    field(os, "answerLocked") << view.answerLocked;
+    field(os, "gameWords") << text(view.gameWords);
+    field(os, "gamePoints") << text(view.gamePoints);
+    field(os, "highScoreNames") << text(view.highScoreNames);
+    field(os, "highScorePoints") << text(view.highScorePoints);
+    field(os, "bonusSignShown") << view.bonusSignShown;
+    field(os, "hintLine") << text(view.hintLine);
+    field(os, "playAgainShown") << view.playAgainShown;
+    field(os, "freeLookShown") << view.freeLookShown;
+    field(os, "freeLookEnabled") << view.freeLookEnabled;
+    field(os, "optionsEnabled") << view.optionsEnabled;
+    field(os, "easyWordsChecked") << view.easyWordsChecked;
+    field(os, "allWordsChecked") << view.allWordsChecked;
+    field(os, "easyPlayChecked") << view.easyPlayChecked;
+    field(os, "mediumPlayChecked") << view.mediumPlayChecked;
+    field(os, "hardPlayChecked") << view.hardPlayChecked;
+    *os << std::noboolalpha << "\\n}";
 }
 
 inline void PrintTo(const WindowLayout& layout, std::ostream* os)
 {
-    const auto control = [os](const std::string& name, const Geometry& g) {
-        PrintTo(g, &(*os << "\n  " << name << ": "));
-    };
+    using namespace view_printing;
     *os << "{";
-    for (std::size_t i = 0; i < layout.squares.size(); ++i)
-        control("squares[" + std::to_string(i) + "]", layout.squares[i]);
-    for (std::size_t i = 0; i < layout.tryMarks.size(); ++i)
-        control("tryMarks[" + std::to_string(i) + "]", layout.tryMarks[i]);
-    for (std::size_t i = 0; i < layout.wordMarks.size(); ++i)
-        control("wordMarks[" + std::to_string(i) + "]", layout.wordMarks[i]);
-    control("answerBox", layout.answerBox);
-    control("gameWords", layout.gameWords);
-    control("gamePoints", layout.gamePoints);
-    control("highScoreNames", layout.highScoreNames);
-    control("highScorePoints", layout.highScorePoints);
-    control("hintLine", layout.hintLine);
-    control("bonusSign", layout.bonusSign);
-    control("playAgainButton", layout.playAgainButton);
-    control("exitButton", layout.exitButton);
-    control("freeLookButton", layout.freeLookButton);
-    *os << "\n}";
+    printEach(os, "squares", layout.squares);
+    printEach(os, "tryMarks", layout.tryMarks);
+    printEach(os, "wordMarks", layout.wordMarks);
+    const std::pair<const char*, const Geometry&> controls[] = {
+        {"answerBox", layout.answerBox},
+        {"gameWords", layout.gameWords},
+        {"gamePoints", layout.gamePoints},
+        {"highScoreNames", layout.highScoreNames},
+        {"highScorePoints", layout.highScorePoints},
+        {"hintLine", layout.hintLine},
+        {"bonusSign", layout.bonusSign},
+        {"playAgainButton", layout.playAgainButton},
+        {"exitButton", layout.exitButton},
+        {"freeLookButton", layout.freeLookButton},
+    };
+    for (const auto& [name, geometry] : controls)
+        PrintTo(geometry, &field(os, name));
+    *os << "\\n}";
 }
