@@ -11,6 +11,7 @@
 #include "core/move.h"
 #include "core/number_text.h"
 #include "core/peeks.h"
+#include "view_printers.h"
 
 class GameFixture {
 public:
