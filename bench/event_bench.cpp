@@ -34,13 +34,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class NoWindow : public GameEvents {
-public:
-    void beep() override {}
-    void highScoreEarned() override {}
-    void focusSquare(int) override {}
-};
-
 // Samples by event name, in microseconds.
 class Timings {
 public:
@@ -80,8 +73,7 @@ void playThroughTheRules(int games, Timings& timings)
     GameSession session;
     ScoreBook book;
     SeededDraws draws(3);
-    NoWindow events;
-    GameContext game{session, book, draws, events};
+    GameContext game{session, book, draws};
     GameView view;
     layOutWord(game);
     Player player;

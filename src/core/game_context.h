@@ -1,22 +1,30 @@
-// Everything the game's rules work on, and what they ask of the window.
+// Everything the game's rules work on, and what they report beyond the state they leave.
 #pragma once
 
+#include <optional>
+
+#include "core/answer_edit.h"
 #include "core/game_session.h"
 #include "core/random_source.h"
 #include "core/score_book.h"
 
-// What the rules tell the window they run in.
-class GameEvents {
-public:
-    virtual ~GameEvents() = default;
-    virtual void beep() = 0;                // a peek was refused: none is left
-    virtual void highScoreEarned() = 0;     // the game is over and its total earns a place
-    virtual void focusSquare(int square) = 0;  // the keyboard goes to a grid square
+// What a move made happen besides the state it left: what the window answers with a sound,
+// a dialog or the keyboard's place.
+struct Events {
+    bool peekRefused = false;     // a peek was asked for with none left
+    bool gameEnded = false;       // the last word of the game was judged
+    bool placeEarned = false;     // and the game's total earns a place in the high-score table
+    bool newGameStarted = false;  // Play Again laid out the first word of a new game
+    bool freeLookUsed = false;    // the free look gave a peek back
+    std::optional<int> squareReached;        // a step about the grid arrived at this square
+    std::optional<AnswerEdit> answerEdited;  // a key typed into the answer box changed it
+    std::optional<Option> optionChosen;      // an option was chosen
+    friend bool operator==(const Events&, const Events&) = default;
 };
 
 struct GameContext {
     GameSession& session;
     ScoreBook& book;
     RandomSource& random;
-    GameEvents& events;
+    Events events{};
 };

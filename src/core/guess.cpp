@@ -1,5 +1,6 @@
 #include "core/guess.h"
 
+#include "core/game_context.h"
 #include "core/placement.h"
 #include "core/number_text.h"
 #include "core/scoring.h"
@@ -9,30 +10,51 @@ namespace {
 void endGame(GameContext& game)
 {
     game.session.gameOver = true;
-    if (earnsPlace(game.book, gameTotal(game.session)))
-        game.events.highScoreEarned();
+    game.events.gameEnded = true;
+    game.events.placeEarned = earnsPlace(game.book, gameTotal(game.session));
 }
 
 } // namespace
 
-std::optional<char> typeCharacter(GameSession& session, char32_t character)
+std::optional<AnswerEdit> typeCharacter(GameSession& session, char32_t character,
+                                        TextRange selection)
 {
     session.hint = Hint::None;
+    char capital = 0;
     if (character >= 'a' && character <= 'z')
-        return static_cast<char>(character - 'a' + 'A');
-    if (character >= 'A' && character <= 'Z')
-        return static_cast<char>(character);
-    return std::nullopt;
+        capital = static_cast<char>(character - 'a' + 'A');
+    else if (character >= 'A' && character <= 'Z')
+        capital = static_cast<char>(character);
+    if (capital == 0 || session.gameOver)
+        return std::nullopt;
+    const AnswerEdit edit{selection, std::string(1, capital)};
+    session.guess = edited(session.guess, edit);
+    return edit;
 }
 
-void eraseCharacter(GameSession& session)
+std::optional<AnswerEdit> eraseCharacter(GameSession& session, TextRange selection)
 {
     session.hint = Hint::None;
+    if (session.gameOver)
+        return std::nullopt;
+    if (selection.from == selection.to) {
+        if (selection.from == 0)
+            return std::nullopt;
+        selection.from -= 1;
+    }
+    const AnswerEdit edit{selection, {}};
+    session.guess = edited(session.guess, edit);
+    return edit;
 }
 
 void selectAnswer(GameSession& session)
 {
     session.hint = Hint::None;
+}
+
+void editAnswer(GameSession& session, const std::string& text)
+{
+    session.guess = text;
 }
 
 void submitAnswer(GameContext& game)
@@ -83,5 +105,5 @@ void playAgain(GameContext& game)
     s.judged.clear();
     s.freeLook = FreeLook::Waiting;
     layOutWord(game);
-    game.events.focusSquare(0);
+    game.events.newGameStarted = true;
 }

@@ -14,7 +14,7 @@ void peek(GameContext& game, int square)
         layOutWord(game);
     const int allowed = rulesOf(game.book.playLevel).peeks;
     if (s.triesUsed >= allowed) {
-        game.events.beep();
+        game.events.peekRefused = true;
         return;
     }
     ++s.triesUsed;
@@ -37,5 +37,5 @@ void useFreeLook(GameContext& game)
         return;
     --s.triesUsed;
     s.freeLook = FreeLook::Spent;
-    game.events.focusSquare(kSquareCount / 2);
+    game.events.freeLookUsed = true;
 }

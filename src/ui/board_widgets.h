@@ -1,15 +1,12 @@
-// The main window's controls, by what they are on the board.
+// The board's controls, by what they are.
 #pragma once
 
 #include <array>
 
 #include "core/game_session.h"
-#include "core/options.h"
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QObject;
 class QPushButton;
 
@@ -28,28 +25,6 @@ struct BoardWidgets {
     QPushButton* exitButton = nullptr;
     QPushButton* freeLookButton = nullptr;
 
-    QMenu* optionsMenu = nullptr;
-    std::array<QAction*, kWordSets.size()> wordSetItems{};      // as in kWordSets
-    std::array<QAction*, kPlayLevels.size()> playLevelItems{};  // as in kPlayLevels
-    QAction* howToPlayItem = nullptr;
-    QAction* aboutItem = nullptr;
-
     // The square a control is, or -1 for any other control.
     int squareOf(const QObject* control) const;
-
-    // The Options menu item of an option's value; none for a value the game does not know.
-    QAction* itemOf(PlayLevel level) const
-    {
-        for (std::size_t i = 0; i < kPlayLevels.size(); ++i)
-            if (kPlayLevels[i].level == level)
-                return playLevelItems[i];
-        return nullptr;
-    }
-    QAction* itemOf(WordSet set) const
-    {
-        for (std::size_t i = 0; i < kWordSets.size(); ++i)
-            if (kWordSets[i].set == set)
-                return wordSetItems[i];
-        return nullptr;
-    }
 };

@@ -1,33 +1,61 @@
-// The main window: the board, its indicators, the score columns and the menus.  It draws what
-// the game's state shows and turns the player's clicks and keys into the game's actions.
+// The main window: the board panel, the menus, the dialogs and the window's state.  It runs
+// the player's moves on the game, draws the board anew and says what changed.
 #pragma once
 
 #include <QMainWindow>
 #include <QPalette>
 #include <QPointer>
 
+#include <array>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
-#include "core/window_layout.h"
-#include "core/game_view.h"
-#include "ui/board_widgets.h"
 #include "core/game_context.h"
 #include "core/game_session.h"
+#include "core/game_view.h"
+#include "core/move.h"
 #include "core/score_book.h"
 #include "core/settings_file.h"
+#include "core/window_layout.h"
+#include "ui/board_input.h"
+#include "ui/board_widgets.h"
 
 class AboutPanel;
 class Announcer;
+class BoardPanel;
 class HelpWindow;
 class HighScoreDialog;
-class KeyUpFilter;
+class QAction;
 class QKeyEvent;
+class QMenu;
 class QResizeEvent;
-enum class Direction;
 
-class MainWindow : public QMainWindow, private GameEvents {
+// The items of the menu bar.
+struct MenuItems {
+    QMenu* optionsMenu = nullptr;
+    std::array<QAction*, kWordSets.size()> wordSetItems{};      // as in kWordSets
+    std::array<QAction*, kPlayLevels.size()> playLevelItems{};  // as in kPlayLevels
+    QAction* howToPlayItem = nullptr;
+    QAction* aboutItem = nullptr;
+
+    // The Options menu item of an option's value; none for a value the game does not know.
+    QAction* itemOf(PlayLevel level) const
+    {
+        for (std::size_t i = 0; i < kPlayLevels.size(); ++i)
+            if (kPlayLevels[i].level == level)
+                return playLevelItems[i];
+        return nullptr;
+    }
+    QAction* itemOf(WordSet set) const
+    {
+        for (std::size_t i = 0; i < kWordSets.size(); ++i)
+            if (kWordSets[i].set == set)
+                return wordSetItems[i];
+        return nullptr;
+    }
+};
+
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -42,7 +70,8 @@ public:
     const GameSession& session() const { return session_; }
     const GameView& view() const { return view_; }
     const WindowLayout& layout() const { return layout_; }
-    const BoardWidgets& widgets() const { return w_; }
+    const BoardWidgets& widgets() const;
+    const MenuItems& menu() const { return menu_; }
     WindowState layoutInForce() const { return layoutInForce_; }
     const Announcer* announcer() const { return announcer_; }
 
@@ -52,34 +81,23 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Building the window
-    void createControls();
     void createMenus();
-    void setTabOrder();
-    void applyLayout();
 
-    // Drawing
-    void showBoard();
+    // Drawing: the view worked out anew and shown on the board and the menus; a change of the
+    // answer typed by the player is drawn as that change.
+    void draw(const std::optional<AnswerEdit>& typed = std::nullopt);
 
-    // Keys and mouse
-    bool keyPressed(QWidget* target, const QKeyEvent& event);
-    bool squareKeyPressed(int square, const QKeyEvent& event);
-    bool answerKeyPressed(const QKeyEvent& event);
-    void squareKeyReleased(int square, int key);
-    void moveFrom(int square, Direction direction);
-    bool squareMouseEvent(int square, QEvent* event);
-    template <typename Action> void act(Action action);
+    // The player's input: a move runs on the game, a request on the window.
+    void handle(const Input& input);
+    void act(const Move& move);
+    void grant(Request request);
     void announceWhenActive(const QString& text);
-    void chooseOption(PlayLevel level);
-    void chooseOption(WordSet set);
-    void optionChosen(Option option, std::string_view name);
 
     // Saving: the changes go into the settings file on top of what another copy of the game
     // may have saved there, and the high-score table shown becomes the merged one.  The first
@@ -93,11 +111,6 @@ private:
     void showAbout();
     void takeInput(bool enabled);
 
-    // What the rules ask of the window
-    void beep() override;
-    void highScoreEarned() override;
-    void focusSquare(int square) override;
-
     void followWindowState();
 
     GameSession session_;
@@ -109,16 +122,13 @@ private:
     SettingsFile settings_;
     bool saveFailureShown_ = false;  // a failed save has been reported in this run
     bool closing_ = false;           // the window is closing: the end of the program
-    BoardWidgets w_;
+    BoardPanel* panel_ = nullptr;
+    MenuItems menu_;
 
-    Announcer* announcer_ = nullptr;        // says what each action changed
-    bool peekRefused_ = false;              // the action running beeped for want of peeks
-    bool nameWanted_ = false;               // the action running ended a game that earns a place
-    KeyUpFilter* squareKeyUps_ = nullptr;   // the arrow keys released on the squares
+    Announcer* announcer_ = nullptr;        // says what each move changed
     QPointer<HighScoreDialog> highScoreDialog_;  // the name dialog, while it exists
     QPointer<HelpWindow> helpWindow_;       // the help window, while it exists
     QPointer<AboutPanel> aboutPanel_;       // the About panel, while it exists
-    bool ignoreNextRelease_ = false;  // the release that ends a double click is no new click
     bool letterAdviceGiven_ = false;  // a letter typed on a square said where letters go, this word
     QString waitingAnnouncement_;     // said when the window is next activated
     QPointer<QWidget> focusBeforeName_;  // the keyboard's place when the name dialog opened

@@ -198,14 +198,12 @@ TEST(Announcements, RefusedPeekSaysSoAndOffersTheFreeLook)
     g.layOut(1);
     peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
     const GameSession before = g.session;
-    peek(g.game, 20);
-    EXPECT_EQ(g.events.beeps, 1);
+    EXPECT_TRUE(g.play(PeekAt{20}).peekRefused);
     EXPECT_EQ(announcementOf(before, g.session, g.book), "");
     EXPECT_EQ(refusedPeekAnnouncement(g.session), "No peeks left, the free look is offered");
     useFreeLook(g.game);
-    peek(g.game, 20);
-    peek(g.game, 21);
-    EXPECT_EQ(g.events.beeps, 2);
+    EXPECT_FALSE(g.play(PeekAt{20}).peekRefused);
+    EXPECT_TRUE(g.play(PeekAt{21}).peekRefused);
     EXPECT_EQ(refusedPeekAnnouncement(g.session), "No peeks left");
 }
 

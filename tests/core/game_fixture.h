@@ -1,4 +1,4 @@
-// A game on plain data: the session, the score book, fixed draws and recorded events.
+// A game on plain data: the session, the score book and fixed draws.
 #pragma once
 
 #include <string>
@@ -8,17 +8,10 @@
 #include "core/placement.h"
 #include "core/game_view.h"
 #include "core/guess.h"
+#include "core/move.h"
+#include "core/number_text.h"
 #include "core/peeks.h"
-
-class RecordedEvents : public GameEvents {
-public:
-    void beep() override { ++beeps; }
-    void highScoreEarned() override { ++highScoresEarned; }
-    void focusSquare(int square) override { focused.push_back(square); }
-    int beeps = 0;
-    int highScoresEarned = 0;
-    std::vector<int> focused;
-};
+#include "view_printers.h"
 
 class GameFixture {
 public:
@@ -31,21 +24,21 @@ public:
         layOutWord(game);
     }
 
-    // Types text into the answer box as a player would: each character goes through the
-    // rules and the box takes the capital they return; '\b' is Backspace.
+    // Types text at the end of the answer box as a player would: each character goes
+    // through the rules; '\b' is Backspace.
     void type(const std::string& text)
     {
         for (char c : text) {
-            if (c == '\b') {
-                eraseCharacter(session);
-                if (!session.guess.empty())
-                    session.guess.pop_back();
-            } else if (const auto capital = typeCharacter(session, static_cast<unsigned char>(c))) {
-                session.guess += *capital;
-            }
+            const int end = characterCount(session.guess);
+            if (c == '\b')
+                play(EraseCharacter{{end, end}});
+            else
+                play(TypeCharacter{static_cast<unsigned char>(c), {end, end}});
         }
     }
-    void enter() { submitAnswer(game); }
+    // A move, as the window makes it, and what it made happen.
+    Events play(const Move& move) { return apply(game, move); }
+    void enter() { play(SubmitAnswer{}); }
     void guess(const std::string& text)
     {
         type(text);
@@ -57,6 +50,5 @@ public:
     GameSession session;
     ScoreBook book;
     FixedDraws random;
-    RecordedEvents events;
-    GameContext game{session, book, random, events};
+    GameContext game{session, book, random};
 };

@@ -1,14 +1,8 @@
 // What the main window shows for a game and a score book.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "core/game_view.h"
-
-void PrintTo(const Rgb& colour, std::ostream* os)
-{
-    *os << "Rgb(" << int(colour.red) << ", " << int(colour.green) << ", " << int(colour.blue) << ")";
-}
+#include "view_printers.h"
 
 namespace {
 
@@ -242,4 +236,27 @@ TEST(ViewOf, ASquareShowsItsLetterOnlyOnceUncovered)
     EXPECT_EQ(view.squares[3], "P");
     EXPECT_EQ(view.squares[4], "");
     EXPECT_EQ(view.squares[9], "");
+}
+
+// The one place a test writes colours as numbers: every other test names them, so a wrong
+// value fails here.
+TEST(Colours, EachNameHoldsTheDesignedValue)
+{
+    struct Named { const char* name; Rgb colour; Rgb designed; };
+    const Named named[] = {
+        {"Navy", colours::Navy, {0, 0, 128}},
+        {"Purple", colours::Purple, {128, 0, 128}},
+        {"Magenta", colours::Magenta, {255, 0, 255}},
+        {"SquareFace", colours::SquareFace, {192, 192, 255}},
+        {"SquareText", colours::SquareText, {128, 0, 128}},
+        {"AnswerAtStart", colours::AnswerAtStart, {128, 255, 255}},
+        {"AnswerNewWord", colours::AnswerNewWord, {0, 192, 192}},
+        {"AnswerRight", colours::AnswerRight, {0, 255, 255}},
+        {"ScoreText", colours::ScoreText, {255, 128, 0}},
+        {"Red", colours::Red, {255, 0, 0}},
+        {"Blue", colours::Blue, {0, 0, 255}},
+        {"Silver", colours::Silver, {192, 192, 192}},
+    };
+    for (const Named& n : named)
+        EXPECT_EQ(n.colour, n.designed) << n.name;
 }

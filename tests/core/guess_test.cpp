@@ -18,16 +18,68 @@ TEST(TypeCharacter, OnlyLettersReachTheBoxAsCapitalsAndEveryKeyClearsTheHint)
         {U'~', std::nullopt}, {0xE9, std::nullopt}, {0x416, std::nullopt}, {0x1F600, std::nullopt},
     };
     for (const Case& c : cases) {
+        g.session.guess.clear();
         g.session.hint = Hint::WordLength;
-        EXPECT_EQ(typeCharacter(g.session, c.typed), c.received) << static_cast<int>(c.typed);
+        const std::optional<AnswerEdit> edit = typeCharacter(g.session, c.typed, {0, 0});
+        EXPECT_EQ(edit.has_value(), c.received.has_value()) << static_cast<int>(c.typed);
+        EXPECT_EQ(g.session.guess, c.received ? std::string(1, *c.received) : "")
+            << static_cast<int>(c.typed);
         EXPECT_EQ(g.session.hint, Hint::None) << static_cast<int>(c.typed);
     }
     g.session.hint = Hint::BonusEarned;
-    eraseCharacter(g.session);
+    eraseCharacter(g.session, {0, 0});
     EXPECT_EQ(g.session.hint, Hint::None);
 
+    g.session.guess.clear();
     g.type("ap\bpx\bPLE");
     EXPECT_EQ(g.session.guess, "APPLE");
+}
+
+// The box's selection (or its caret) is where a typed letter goes and what Backspace takes;
+// each edit is returned as the change the box makes to show it.  Once the game is over the
+// box is locked.
+TEST(TypeCharacter, TypingAndBackspaceEditTheSelectionOrAtTheCaret)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        bool gameOver;
+        Move move;
+        std::string after;
+        std::optional<AnswerEdit> edit;
+    };
+    const Case cases[] = {
+        {"letter at the caret", "APLE", false, TypeCharacter{U'p', {1, 1}}, "APPLE",
+         AnswerEdit{{1, 1}, "P"}},
+        {"letter over a selection", "A***E", false, TypeCharacter{U'p', {1, 4}}, "APE",
+         AnswerEdit{{1, 4}, "P"}},
+        {"letter over the selection made backwards", "ABC", false, TypeCharacter{U'x', {3, 0}},
+         "X", AnswerEdit{{3, 0}, "X"}},
+        {"no letter: nothing", "ABC", false, TypeCharacter{U'1', {1, 1}}, "ABC", std::nullopt},
+        {"Backspace before the caret", "APPLE", false, EraseCharacter{{2, 2}}, "APLE",
+         AnswerEdit{{1, 2}, ""}},
+        {"Backspace on a selection", "* * * * *", false, EraseCharacter{{0, 9}}, "",
+         AnswerEdit{{0, 9}, ""}},
+        {"Backspace at the start", "APPLE", false, EraseCharacter{{0, 0}}, "APPLE", std::nullopt},
+        {"Backspace after a character of two bytes", "AÄB", false, EraseCharacter{{2, 2}}, "AB",
+         AnswerEdit{{1, 2}, ""}},
+        {"letter after a character of two bytes", "ÄB", false, TypeCharacter{U'c', {1, 1}},
+         "ÄCB", AnswerEdit{{1, 1}, "C"}},
+        {"letter once the game is over", "* * * * *", true, TypeCharacter{U'a', {9, 9}},
+         "* * * * *", std::nullopt},
+        {"Backspace once the game is over", "APPLE", true, EraseCharacter{{5, 5}}, "APPLE",
+         std::nullopt},
+        {"the box's own change", "APPLE", false, EditAnswer{"APPLEPIE"}, "APPLEPIE", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        GameFixture g;
+        g.layOut(1);
+        g.session.guess = c.before;
+        g.session.gameOver = c.gameOver;
+        const Events events = g.play(c.move);
+        EXPECT_EQ(g.session.guess, c.after) << c.name;
+        EXPECT_EQ(events.answerEdited, c.edit) << c.name;
+    }
 }
 
 TEST(SubmitAnswer, LengthHintAlsoWhileTheNextWordIsPending)
@@ -133,7 +185,8 @@ TEST(GameFlow, FiveRightEarnTheBonusWord)
                              : "1100\n1100\n1100\n1100\n1100\n0\n-------\n5500\n");
         EXPECT_TRUE(view.answerLocked);
         EXPECT_TRUE(view.playAgainShown);
-        EXPECT_EQ(g.events.highScoresEarned, 1);
+        EXPECT_TRUE(g.game.events.gameEnded);
+        EXPECT_TRUE(g.game.events.placeEarned);
     }
 }
 
@@ -169,7 +222,7 @@ TEST(GameFlow, OnlyATotalAboveTheTenthPlaceAsksForAName)
             g.guess(n == 0 ? "APPLE" : "WRONG");
         }
         ASSERT_EQ(gameTotal(g.session), 100 + 50 + 500);
-        EXPECT_EQ(g.events.highScoresEarned, tenth == 649 ? 1 : 0) << "tenth place " << tenth;
+        EXPECT_EQ(g.game.events.placeEarned, tenth == 649) << "tenth place " << tenth;
     }
 }
 
@@ -199,7 +252,7 @@ TEST(GameFlow, PlayAgainStartsTheNextGame)
     ASSERT_TRUE(g.session.gameOver);
     g.session.freeLook = FreeLook::Spent;
     g.random.push({0.0, 0.0, 0.0});
-    playAgain(g.game);
+    EXPECT_TRUE(g.play(PlayAgain{}).newGameStarted);
     EXPECT_FALSE(g.session.gameOver);
     EXPECT_EQ(gameTotal(g.session), 0);
     EXPECT_EQ(wordNumber(g.session), 1);
@@ -215,5 +268,4 @@ TEST(GameFlow, PlayAgainStartsTheNextGame)
     EXPECT_EQ(view.gameWords, "");
     EXPECT_EQ(view.gamePoints, "");
     EXPECT_EQ(g.session.answer, "APPLE");
-    EXPECT_EQ(g.events.focused, std::vector<int>{0});
 }

@@ -46,8 +46,7 @@ TEST(Peek, NoTryLeftOnlyBeepsAndClearsTheHintAndTheMenu)
     expected.hintLine.clear();
     expected.optionsEnabled = false;
 
-    peek(g.game, 0);
-    EXPECT_EQ(g.events.beeps, 1);
+    EXPECT_TRUE(g.play(PeekAt{0}).peekRefused);
     EXPECT_EQ(g.session.triesUsed, 7);
     EXPECT_FALSE(g.session.uncovered[0]);
     EXPECT_EQ(g.view(), expected);
@@ -63,10 +62,9 @@ TEST(Peek, AfterTheGameEndsOnlyClearsTheHintAndTheMenu)
     expected.hintLine.clear();
     expected.optionsEnabled = false;
 
-    peek(g.game, 0);
+    EXPECT_FALSE(g.play(PeekAt{0}).peekRefused);
     EXPECT_EQ(g.session.triesUsed, 0);
     EXPECT_EQ(g.view(), expected);
-    EXPECT_EQ(g.events.beeps, 0);
 }
 
 TEST(Peek, BetweenWordsLaysOutTheNextWordAndPeeksOnIt)
@@ -93,8 +91,7 @@ TEST(Peek, TakesThePeeksAllowedFromTheLevelAtEveryPeek)
     for (int i = 0; i < 8; ++i)
         peek(g.game, 20);
     EXPECT_EQ(g.session.freeLook, FreeLook::Offered);
-    peek(g.game, 20);
-    EXPECT_EQ(g.events.beeps, 1);
+    EXPECT_TRUE(g.play(PeekAt{20}).peekRefused);
     EXPECT_EQ(g.session.triesUsed, 8);
 }
 
@@ -103,8 +100,7 @@ TEST(Peek, AnUnknownLevelFromAnEditedFileAllowsNoPeek)
     GameFixture g;
     g.book.playLevel = PlayLevel{4};
     g.layOut(1);
-    peek(g.game, 0);
-    EXPECT_EQ(g.events.beeps, 1);
+    EXPECT_TRUE(g.play(PeekAt{0}).peekRefused);
     EXPECT_EQ(g.session.triesUsed, 0);
     EXPECT_EQ(g.session.freeLook, FreeLook::Waiting);
 }
@@ -113,18 +109,17 @@ TEST(UseFreeLook, GivesBackTheLastTryOncePerGame)
 {
     GameFixture g;
     g.layOut(1);
-    useFreeLook(g.game);  // nothing spent, nothing offered: nothing happens
+    // Nothing spent, nothing offered: nothing happens.
+    EXPECT_FALSE(g.play(UseFreeLook{}).freeLookUsed);
     EXPECT_EQ(g.session.freeLook, FreeLook::Waiting);
-    EXPECT_TRUE(g.events.focused.empty());
 
     for (int i = 0; i < 10; ++i)
         peek(g.game, 24);
     ASSERT_TRUE(g.view().freeLookEnabled);
-    useFreeLook(g.game);
+    EXPECT_TRUE(g.play(UseFreeLook{}).freeLookUsed);
     EXPECT_EQ(g.session.triesUsed, 9);
     EXPECT_TRUE(g.session.uncovered[24]);  // the last peek's square stays uncovered
     EXPECT_FALSE(g.view().freeLookShown);
-    EXPECT_EQ(g.events.focused, std::vector<int>{12});
 
     peek(g.game, 0);  // the regained try
     EXPECT_EQ(g.view().squares[0], "A");

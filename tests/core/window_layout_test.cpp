@@ -3,15 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
-void PrintTo(const Geometry& g, std::ostream* os)
-{
-    *os << "{" << g.left << ", " << g.top << ", " << g.width << " x " << g.height << ", font "
-        << g.fontSize << "}";
-}
+#include "view_printers.h"
 
 namespace {
 
@@ -103,7 +98,7 @@ TEST(EnlargeTest, RestoreAfterOneMaximizeDiffersFromTheDesignInFiveControls)
     rest.bonusSign = design.bonusSign;
     rest.playAgainButton = design.playAgainButton;
     rest.exitButton = design.exitButton;
-    EXPECT_TRUE(rest == design);
+    EXPECT_EQ(rest, design);
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(layout.squares[i], design.squares[i]) << "square(" << i << ")";
     EXPECT_EQ(layout.gameWords, design.gameWords);
@@ -125,14 +120,14 @@ TEST(EnlargeTest, LaterMaximizesKeepTheTallerAnswerBoxAndLaterRestoresRepeat)
         expected.answerBox.height = 405;
         expected.playAgainButton.top = 5520;
         expected.exitButton.top = 5520;
-        EXPECT_TRUE(layout == expected) << "maximize " << round;
+        EXPECT_EQ(layout, expected) << "maximize " << round;
         EXPECT_EQ(layout.answerBox, (Geometry{2680, 4965, 4335, 405, 24}));
         EXPECT_EQ(layout.playAgainButton, (Geometry{3192.5f, 5520, 1455, 375}));
         EXPECT_EQ(layout.exitButton, (Geometry{5047.5f, 5520, 1455, 375}));
         EXPECT_EQ(layout.playAgainButton.top + layout.playAgainButton.height, 5895);
 
         restore(layout);
-        EXPECT_TRUE(layout == firstRestored) << "restore " << round;
+        EXPECT_EQ(layout, firstRestored) << "restore " << round;
     }
 }
 
@@ -155,9 +150,9 @@ TEST(WindowStateTest, SwitchesOnlyBetweenNormalAndMaximized)
         EXPECT_EQ(followWindowState(inForce, c.window, layout), c.changes);
         EXPECT_EQ(inForce, c.inForceAfter);
         if (!c.changes)
-            EXPECT_TRUE(layout == before);
+            EXPECT_EQ(layout, before);
         else if (c.inForceAfter == Maximized)
-            EXPECT_TRUE(layout == maximizedOnce());
+            EXPECT_EQ(layout, maximizedOnce());
         else
             EXPECT_EQ(layout.squares[0], design.squares[0]);
     }
@@ -172,13 +167,13 @@ TEST(WindowStateTest, MinimizingBetweenLayoutsKeepsTheLayoutInForce)
     // Normal, minimized, normal again: nothing moves.
     for (WindowState state : {WindowState::Normal, WindowState::Minimized, WindowState::Normal})
         EXPECT_FALSE(followWindowState(layoutState, state, layout));
-    EXPECT_TRUE(layout == design);
+    EXPECT_EQ(layout, design);
 
     // Maximized, minimized, maximized again: enlarged once only.
     EXPECT_TRUE(followWindowState(layoutState, WindowState::Maximized, layout));
     EXPECT_FALSE(followWindowState(layoutState, WindowState::Minimized, layout));
     EXPECT_FALSE(followWindowState(layoutState, WindowState::Maximized, layout));
-    EXPECT_TRUE(layout == maximizedOnce());
+    EXPECT_EQ(layout, maximizedOnce());
 
     // Minimized from maximized and restored to normal size: back to the normal layout.
     EXPECT_FALSE(followWindowState(layoutState, WindowState::Minimized, layout));

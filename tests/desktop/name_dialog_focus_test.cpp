@@ -58,20 +58,20 @@ protected:
 TEST_P(NameDialogKeepsTheKeys, AfterAClickOnTheMainWindow)
 {
     ASSERT_TRUE(shown.active);
-    ASSERT_TRUE(realdisplay::waitForActive(shown.form.get()));
+    ASSERT_TRUE(realdisplay::waitForActive(shown.window.get()));
     playToAQualifyingTotal();
-    ASSERT_TRUE(shown.form->session().gameOver);
-    ASSERT_EQ(gameTotal(shown.form->session()), 1100);
+    ASSERT_TRUE(shown.window->session().gameOver);
+    ASSERT_EQ(gameTotal(shown.window->session()), 1100);
     HighScoreDialog* dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(realdisplay::waitForActive(dialog));
-    ASSERT_FALSE(shown.form->isEnabled());
+    ASSERT_FALSE(shown.window->isEnabled());
 
     // A click inside the main window makes the window manager give it the focus (a click on
     // its title bar would not: openbox hands that one to the modal dialog itself).  Wait for
     // it, so that the keys below come after it.
     QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
-    QWindow* mainWindow = shown.form->windowHandle();
+    QWindow* mainWindow = shown.window->windowHandle();
     ASSERT_TRUE(GetParam().click(shown));
     const bool mainWindowFocused = QTest::qWaitFor([&] {
         for (const QList<QVariant>& move : focusMoves)
@@ -91,7 +91,7 @@ TEST_P(NameDialogKeepsTheKeys, AfterAClickOnTheMainWindow)
         << "the high-score names read \"" << names->text().toStdString() << '"';
     EXPECT_EQ(points->text().toStdString(), " 1100\n");
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(shown.form->isEnabled());
+    EXPECT_TRUE(shown.window->isEnabled());
     const auto settings = std::filesystem::path(shown.dir.path().toStdString()) / "LEXPK.INI";
     EXPECT_EQ(readFile(settings),
               "Lexipeek Initialization Data\r\n 1             1 \r\nAnn_B, 1100 \r\n");

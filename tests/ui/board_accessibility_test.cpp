@@ -66,7 +66,7 @@ TEST(BoardAccessibility, EveryControlAPlayerReadsOrUsesHasAName)
 {
     ShownMainWindow shown;
     ASSERT_TRUE(shown.active);
-    const auto controls = shown.form->centralWidget()->findChildren<QWidget*>(
+    const auto controls = shown.window->centralWidget()->findChildren<QWidget*>(
         Qt::FindDirectChildrenOnly);
     ASSERT_GE(controls.size(), 51);  // 25 squares, 16 indicators, 4 columns, 3 buttons, ...
     for (QWidget* widget : controls) {
@@ -114,7 +114,7 @@ TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
         if (word < 5)
             QTest::mouseClick(shown.square(20), Qt::LeftButton);  // on to the next word
     }
-    ASSERT_TRUE(shown.form->session().gameOver);
+    ASSERT_TRUE(shown.window->session().gameOver);
     EXPECT_EQ(descriptionOf(shown.w().gameWords), "APPLE, APPLE, APPLE, APPLE, APPLE, score");
     EXPECT_EQ(descriptionOf(shown.w().gamePoints), "900, 0, 0, 0, 0, 900");  // without the rule above the total
     EXPECT_EQ(nameOf(shown.w().playAgainButton), "Play Again");
@@ -142,7 +142,7 @@ TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
     shown.square(10)->setFocus();
     for (int i = 0; i < 9; ++i)
         QTest::keyClick(shown.square(10), Qt::Key_5);
-    EXPECT_EQ(shown.form->announcer()->lastAnnouncement(),
+    EXPECT_EQ(shown.window->announcer()->lastAnnouncement(),
               "blank, peeked before, no peeks left, the free look is offered");
     EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.square(10), Qt::Key_5); }),
               "No peeks left, the free look is offered");
@@ -185,26 +185,26 @@ TEST(BoardAccessibility, TheNameEnteredIsSaidWithItsPlaceAndTheKeyboardComesBack
     QTest::keyClicks(shown.answer(), "WRONG");
     const QImage squareBefore = w.squares[7]->grab().toImage();
     QTest::keyClick(shown.answer(), Qt::Key_Return);
-    ASSERT_TRUE(shown.form->session().gameOver);
-    ASSERT_FALSE(shown.form->isEnabled());
+    ASSERT_TRUE(shown.window->session().gameOver);
+    ASSERT_FALSE(shown.window->isEnabled());
     EXPECT_EQ(w.squares[7]->grab().toImage(), squareBefore);
     const QImage playAgainWhileAsked = w.playAgainButton->grab().toImage();
     const QImage exitWhileAsked = w.exitButton->grab().toImage();
-    const QImage menuWhileAsked = shown.form->menuBar()->grab().toImage();
+    const QImage menuWhileAsked = shown.window->menuBar()->grab().toImage();
 
     QWidget* dialog = QApplication::activeWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { dialog = QApplication::activeWindow();
-                                      return dialog && dialog != shown.form.get(); }));
+                                      return dialog && dialog != shown.window.get(); }));
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "Kim");
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
-    ASSERT_TRUE(shown.form->isEnabled());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.form.get()));
+    ASSERT_TRUE(shown.window->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.window.get()));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shown.focused(), shown.answer());
     EXPECT_EQ(shown.announced(), "Kim entered in place 1");
     EXPECT_EQ(w.playAgainButton->grab().toImage(), playAgainWhileAsked);
     EXPECT_EQ(w.exitButton->grab().toImage(), exitWhileAsked);
-    EXPECT_EQ(shown.form->menuBar()->grab().toImage(), menuWhileAsked);
+    EXPECT_EQ(shown.window->menuBar()->grab().toImage(), menuWhileAsked);
 }
 
 // A text box reads as one run of text, so that a screen reader reading it run by run loses
@@ -242,7 +242,7 @@ TEST(BoardAccessibility, OptionsSayWhetherTheyAreChecked)
 {
     ShownMainWindow shown;
     ASSERT_TRUE(shown.active);
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(shown.w().optionsMenu);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(shown.menu().optionsMenu);
     ASSERT_NE(menu, nullptr);
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i) {

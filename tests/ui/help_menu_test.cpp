@@ -5,13 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "fixed_draws.h"
-#include "ui/main_window.h"
 #include "ui/about_panel.h"
 #include "ui/help_window.h"
+#include "shown_main_window.h"
 
 namespace {
 
@@ -27,17 +25,11 @@ std::vector<Window*> openWindows()
 
 TEST(HelpMenu, OpensOneHelpWindowAndOnePanelBesideTheGameAndClosesThemWithIt)
 {
-    QTemporaryDir dir;
-    ScoreBook book;
-    FixedDraws random;
-    random.push({0.0, 0.0, 0.0});
-    auto form = std::make_unique<MainWindow>(
-        book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
-    form->start();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ShownMainWindow shown;
+    ASSERT_TRUE(shown.active);
 
-    QAction* playHelp = form->widgets().howToPlayItem;
-    QAction* about = form->widgets().aboutItem;
+    QAction* playHelp = shown.window->menu().howToPlayItem;
+    QAction* about = shown.window->menu().aboutItem;
     ASSERT_TRUE(playHelp && about);
     playHelp->trigger();
     playHelp->trigger();
@@ -49,15 +41,14 @@ TEST(HelpMenu, OpensOneHelpWindowAndOnePanelBesideTheGameAndClosesThemWithIt)
 
     // Neither blocks the game: a click on the grid still peeks.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(form->isEnabled());
-    QTest::mouseClick(form->widgets().squares[0], Qt::LeftButton);
-    EXPECT_EQ(form->session().triesUsed, 1);
+    EXPECT_TRUE(shown.window->isEnabled());
+    QTest::mouseClick(shown.window->widgets().squares[0], Qt::LeftButton);
+    EXPECT_EQ(shown.window->session().triesUsed, 1);
 
-    form->close();
+    shown.window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(openWindows<HelpWindow>().empty());
     EXPECT_TRUE(openWindows<AboutPanel>().empty());
-    form.reset();
 }
 
 } // namespace

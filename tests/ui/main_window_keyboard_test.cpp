@@ -96,14 +96,14 @@ TEST_P(GridKeysOnMainWindow, EveryDirectionMovesTheFocusAndNothingElse)
                 << press.name << " " << QKeySequence(d.arrow).toString().toStdString();
         }
     }
-    EXPECT_EQ(shown.form->session().triesUsed, 0);
+    EXPECT_EQ(shown.window->session().triesUsed, 0);
     EXPECT_EQ(squareTexts(), std::vector<std::string>(25));
 }
 
 TEST_P(GridKeysOnMainWindow, EnterAndFivePeekAsAClickDoes)
 {
     const int square = GetParam().square;
-    const char letterAt = shown.form->session().letters[square];
+    const char letterAt = shown.window->session().letters[square];
     const std::string letter = letterAt != 0 ? std::string(1, letterAt) : std::string();
     const Press peeks[] = {{"Return", Qt::Key_Return},
                            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
@@ -112,11 +112,11 @@ TEST_P(GridKeysOnMainWindow, EnterAndFivePeekAsAClickDoes)
     int tries = 0;
     for (const Press& press : peeks) {
         pressOn(square, press);
-        EXPECT_EQ(shown.form->session().triesUsed, ++tries) << press.name;
+        EXPECT_EQ(shown.window->session().triesUsed, ++tries) << press.name;
         EXPECT_EQ(shown.square(square)->text().toStdString(), letter) << press.name;
         EXPECT_EQ(focusedSquare(), square) << press.name;
     }
-    EXPECT_EQ(shown.form->session().letterPeeks, letter.empty() ? 0 : 4);
+    EXPECT_EQ(shown.window->session().letterPeeks, letter.empty() ? 0 : 4);
 }
 
 TEST_P(GridKeysOnMainWindow, OtherKeysLeaveFocusTriesAndTextsAlone)
@@ -139,7 +139,7 @@ TEST_P(GridKeysOnMainWindow, OtherKeysLeaveFocusTriesAndTextsAlone)
         EXPECT_EQ(focusedSquare(), square) << press.name;
         EXPECT_EQ(squareTexts(), before) << press.name;
     }
-    EXPECT_EQ(shown.form->session().triesUsed, 1);
+    EXPECT_EQ(shown.window->session().triesUsed, 1);
 }
 
 // Corners, edges (the ends of rows among them) and the middle.  The word lies in row 1.
@@ -218,7 +218,7 @@ TEST_F(MainWindowKeyboard, AHeldArrowMovesOnceOnRelease)
     QTRY_COMPARE(shown.focused(), shown.square(8));
     QTest::qWait(2 * KeyUpFilter::kRepeatWaitMs);
     EXPECT_EQ(shown.focused(), shown.square(8));
-    EXPECT_EQ(shown.form->session().triesUsed, 0);
+    EXPECT_EQ(shown.window->session().triesUsed, 0);
 }
 
 TEST_F(MainWindowKeyboard, TwoQuickTapsOfAnArrowMoveTwoSquares)
@@ -257,7 +257,7 @@ TEST_F(MainWindowKeyboard, AKeyPressedRightAfterAnArrowActsOnTheSquareTheArrowRe
     send(QEvent::KeyRelease, Qt::Key_Down, 1090);
     send(QEvent::KeyPress, Qt::Key_5, 1095, false, "5");
     EXPECT_EQ(shown.focused(), shown.square(6));
-    EXPECT_EQ(shown.form->session().triesUsed, 1);
+    EXPECT_EQ(shown.window->session().triesUsed, 1);
     EXPECT_EQ(shown.square(1)->text(), "");
     EXPECT_EQ(shown.square(6)->text(), "");
     send(QEvent::KeyRelease, Qt::Key_5, 1150, false, "5");
@@ -288,8 +288,8 @@ TEST_F(MainWindowKeyboard, ThePointerOverTheAnswerBoxTakesTheFocusThere)
     // Enter typed next judges the guess and peeks nowhere.
     QTest::keyClicks(shown.focused(), "apple");
     QTest::keyClick(shown.focused(), Qt::Key_Return);
-    EXPECT_EQ(shown.form->session().triesUsed, 0);
-    EXPECT_TRUE(shown.form->session().wordJudged);
+    EXPECT_EQ(shown.window->session().triesUsed, 0);
+    EXPECT_TRUE(shown.window->session().wordJudged);
     EXPECT_EQ(shown.answer()->text(), "APPLE");
     EXPECT_EQ(shown.square(3)->text(), "L");  // uncovered by the judging, not by a peek
 }
@@ -299,14 +299,14 @@ TEST_F(MainWindowKeyboard, ThePointerOverTheAnswerBoxTakesTheKeyboardFromAnother
 {
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F1);
     QWidget* help = QApplication::activeWindow();
-    ASSERT_NE(help, shown.form.get());
+    ASSERT_NE(help, shown.window.get());
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     // The help window may lie over the box on the offscreen screen: the movement is sent to it.
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), shown.answer()->mapToGlobal(QPointF(10, 10)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(shown.answer(), &move);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(shown.form.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shown.window.get()));
     EXPECT_EQ(shown.focused(), shown.answer());
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "ab");
     EXPECT_EQ(shown.answer()->text(), "AB");
@@ -329,9 +329,38 @@ TEST_F(MainWindowKeyboard, CtrlASelectsTheAnswerSoThatTypingReplacesIt)
     QTest::keyClicks(shown.answer(), "abcde");
     EXPECT_EQ(shown.answer()->text(), "ABCDE");
     QTest::keyClick(shown.answer(), Qt::Key_Return);
-    EXPECT_EQ(shown.form->session().judged.size(), 1U);
-    EXPECT_FALSE(shown.form->session().wordJudged);  // word 2 laid out
+    EXPECT_EQ(shown.window->session().judged.size(), 1U);
+    EXPECT_FALSE(shown.window->session().wordJudged);  // word 2 laid out
     EXPECT_EQ(shown.announced(), "Word 2: 10 peeks left");
+}
+
+// The game holds the answer and the box shows it: a letter goes in at the caret or over the
+// selection, Backspace takes the character before the caret, and what the box changes by its
+// own means (undoing, deleting forward, pasting) becomes the answer.
+TEST_F(MainWindowKeyboard, TheAnswerBoxAndTheGameAgreeWhereverTheCaretIs)
+{
+    QLineEdit* box = shown.answer();
+    box->setFocus();
+    auto agree = [&](const char* expected) {
+        EXPECT_EQ(box->text().toStdString(), expected);
+        EXPECT_EQ(shown.window->session().guess, expected);
+    };
+    QTest::keyClicks(box, "aple");
+    box->setCursorPosition(1);
+    QTest::keyClicks(box, "p");
+    agree("APPLE");
+    EXPECT_EQ(box->cursorPosition(), 2);
+    box->setSelection(3, 2);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    agree("APP");
+    box->undo();  // as the box's menu does
+    agree("APPLE");
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    agree("PPLE");
+    box->selectAll();
+    box->insert("Plum");  // as a paste does
+    agree("Plum");
 }
 
 TEST_F(MainWindowKeyboard, TypingIntoTheLockedAnswerBoxChangesNothing)
@@ -339,17 +368,17 @@ TEST_F(MainWindowKeyboard, TypingIntoTheLockedAnswerBoxChangesNothing)
     playFiveWrongWords();
     ASSERT_TRUE(shown.answer()->isReadOnly());
     const QString text = shown.answer()->text();
-    const std::string guess = shown.form->session().guess;
+    const std::string guess = shown.window->session().guess;
     shown.answer()->setFocus();
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space}) {
         QTest::keyClick(shown.answer(), key);
         EXPECT_EQ(shown.answer()->text(), text);
-        EXPECT_EQ(shown.form->session().guess, guess);
+        EXPECT_EQ(shown.window->session().guess, guess);
     }
     QTest::keyClick(shown.answer(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(shown.answer(), "x");
     EXPECT_EQ(shown.answer()->text(), text);
-    EXPECT_EQ(shown.form->session().guess, guess);
+    EXPECT_EQ(shown.window->session().guess, guess);
 }
 
 // The score columns are locked boxes: a click takes the keyboard there, and Enter there does
@@ -363,13 +392,13 @@ TEST_F(MainWindowKeyboard, AClickOnAScoreColumnTakesTheKeyboard)
         QTest::mouseClick(column, Qt::LeftButton);
         EXPECT_EQ(shown.focused(), column);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
-        EXPECT_EQ(shown.form->session().triesUsed, 0);
+        EXPECT_EQ(shown.window->session().triesUsed, 0);
         EXPECT_EQ(shown.focused(), column);
     }
     playFiveWrongWords();
     QTest::mouseClick(w.gameWords, Qt::LeftButton);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
-    EXPECT_FALSE(shown.form->session().gameOver);  // Play Again pressed
+    EXPECT_FALSE(shown.window->session().gameOver);  // Play Again pressed
 }
 
 // While a word is under way the Options menu is locked: its key says why and leaves the
@@ -378,22 +407,22 @@ TEST_F(MainWindowKeyboard, TheLockedOptionsKeySaysWhyAndLeavesTheKeyboardOnTheBo
 {
     shown.square(12)->setFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
-    ASSERT_FALSE(shown.w().optionsMenu->menuAction()->isEnabled());
+    ASSERT_FALSE(shown.menu().optionsMenu->menuAction()->isEnabled());
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(shown.announced(), "Options can be changed once the word is judged");
     EXPECT_EQ(shown.focused(), shown.square(12));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
-    EXPECT_EQ(shown.form->session().triesUsed, 2);
+    EXPECT_EQ(shown.window->session().triesUsed, 2);
 
     // Once the word is judged, a level chosen is confirmed.
     shown.answer()->setFocus();
     QTest::keyClicks(shown.answer(), "apple");
     QTest::keyClick(shown.answer(), Qt::Key_Return);
-    ASSERT_TRUE(shown.w().optionsMenu->menuAction()->isEnabled());
-    shown.w().itemOf(PlayLevel::Medium)->trigger();
+    ASSERT_TRUE(shown.menu().optionsMenu->menuAction()->isEnabled());
+    shown.menu().itemOf(PlayLevel::Medium)->trigger();
     EXPECT_EQ(shown.announced(), "Medium Play chosen");
-    shown.w().itemOf(WordSet::AllWords)->trigger();
+    shown.menu().itemOf(WordSet::AllWords)->trigger();
     EXPECT_EQ(shown.announced(), "All Words chosen");
 }
 
@@ -467,7 +496,7 @@ TEST_F(MainWindowKeyboard, TabWhileTheFreeLookIsOffered)
 TEST_F(MainWindowKeyboard, TabWhenTheGameIsOver)
 {
     playFiveWrongWords();
-    ASSERT_TRUE(shown.form->session().gameOver);
+    ASSERT_TRUE(shown.window->session().gameOver);
     QWidget* playAgain = shown.w().playAgainButton;
     QWidget* exit = shown.w().exitButton;
     QWidget* centre = shown.square(12);
@@ -476,13 +505,13 @@ TEST_F(MainWindowKeyboard, TabWhenTheGameIsOver)
     tabsFromSquare(3, false, {playAgain, exit, centre, answer, playAgain});
     tabsFromSquare(20, false, {playAgain});
     tabsFromSquare(3, true, {answer, centre, exit, playAgain, answer});
-    EXPECT_TRUE(shown.form->session().gameOver);  // no Tab pressed a button
+    EXPECT_TRUE(shown.window->session().gameOver);  // no Tab pressed a button
 }
 
 TEST_F(MainWindowKeyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnTheFirstSquare)
 {
     playFiveWrongWords();
-    ASSERT_TRUE(shown.form->session().gameOver);
+    ASSERT_TRUE(shown.window->session().gameOver);
 
     // Down and Return in quick succession: the arrow's release is still held back when
     // Return presses Play Again.
@@ -491,7 +520,7 @@ TEST_F(MainWindowKeyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnThe
     send(QEvent::KeyRelease, Qt::Key_Down, 1060);
     send(QEvent::KeyPress, Qt::Key_Return, 1065, false, "\r");
     send(QEvent::KeyRelease, Qt::Key_Return, 1120, false, "\r");
-    EXPECT_FALSE(shown.form->session().gameOver);
+    EXPECT_FALSE(shown.window->session().gameOver);
     QTest::qWait(3 * KeyUpFilter::kRepeatWaitMs);
     EXPECT_EQ(shown.focused(), shown.square(0));
 }

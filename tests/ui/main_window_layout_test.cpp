@@ -9,6 +9,7 @@
 
 #include "ui/widget_look.h"
 #include "shown_main_window.h"
+#include "view_printers.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
         }
     }
     double pointSize(const char* name) const { return control(name)->font().pointSizeF(); }
-    WindowState layoutState() const { return shown.form->layoutInForce(); }
+    WindowState layoutState() const { return shown.window->layoutInForce(); }
     WindowLayout design() const
     {
         return WindowLayout::atDesign(static_cast<float>(dialogFont().pointSizeF()));
@@ -60,8 +61,8 @@ protected:
 
 TEST_F(MainWindowLayout, MaximizingEnlargesTheBoardAndItsFonts)
 {
-    EXPECT_TRUE(shown.form->layout() == design());  // the first resize at normal size moved nothing
-    shown.form->showMaximized();
+    EXPECT_EQ(shown.window->layout(), design());  // the first resize at normal size moved nothing
+    shown.window->showMaximized();
     EXPECT_EQ(layoutState(), WindowState::Maximized);
 
     // Pixels are the rounded twips edges, 15 twips a pixel.  Play Again and Exit are hidden
@@ -102,8 +103,8 @@ TEST_F(MainWindowLayout, MaximizingEnlargesTheBoardAndItsFonts)
 TEST_F(MainWindowLayout, RestoringKeepsTextsAndSetsFiveControlsAfresh)
 {
     QTest::mouseClick(shown.square(0), Qt::LeftButton);  // shows "A"
-    shown.form->showMaximized();
-    shown.form->showNormal();
+    shown.window->showMaximized();
+    shown.window->showNormal();
     EXPECT_EQ(layoutState(), WindowState::Normal);
 
     expectPlaced({
@@ -126,45 +127,45 @@ TEST_F(MainWindowLayout, RestoringKeepsTextsAndSetsFiveControlsAfresh)
     EXPECT_EQ(pointSize("answer box"), 12);
     EXPECT_EQ(pointSize("game words"), dialogFont().pointSizeF());
     EXPECT_EQ(shown.square(0)->text(), "A");
-    EXPECT_EQ(shown.square(0)->palette().color(QPalette::Base), QColor(192, 192, 255));
+    EXPECT_EQ(shown.square(0)->palette().color(QPalette::Base), qtColour(colours::SquareFace));
 
     // The measures in twips: the five controls that differ from the design, and the second
     // maximize, which keeps the taller answer box and so sets the buttons 5 twips lower.
-    const WindowLayout& restored = shown.form->layout();
+    const WindowLayout& restored = shown.window->layout();
     EXPECT_EQ(restored.answerBox, (Geometry{1080, 3315, 2535, 405, 12}));
     EXPECT_EQ(restored.hintLine.left, 1117.5f);
     EXPECT_EQ(restored.bonusSign.top, 2980);
     EXPECT_EQ(restored.playAgainButton.left, 692.5f);
     EXPECT_EQ(restored.exitButton.top, 3870);
-    shown.form->showMaximized();
-    EXPECT_EQ(shown.form->layout().answerBox.height, 405);
-    EXPECT_EQ(shown.form->layout().playAgainButton.top, 5520);
-    EXPECT_EQ(shown.form->layout().exitButton.top, 5520);
+    shown.window->showMaximized();
+    EXPECT_EQ(shown.window->layout().answerBox.height, 405);
+    EXPECT_EQ(shown.window->layout().playAgainButton.top, 5520);
+    EXPECT_EQ(shown.window->layout().exitButton.top, 5520);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(203, 28, 50, 54));
 }
 
 TEST_F(MainWindowLayout, MinimizingChangesNothing)
 {
     const WindowLayout atDesign = design();
-    shown.form->showMinimized();
-    shown.form->showNormal();
+    shown.window->showMinimized();
+    shown.window->showNormal();
     EXPECT_EQ(layoutState(), WindowState::Normal);
-    EXPECT_TRUE(shown.form->layout() == atDesign);
+    EXPECT_EQ(shown.window->layout(), atDesign);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(96, 48, 25, 27));
 
     // Maximized, minimized and maximized again: enlarged once only.
     WindowLayout enlarged = atDesign;
     enlarge(enlarged);
-    shown.form->showMaximized();
-    shown.form->showMinimized();
+    shown.window->showMaximized();
+    shown.window->showMinimized();
     EXPECT_EQ(layoutState(), WindowState::Maximized);
-    shown.form->showMaximized();
-    EXPECT_TRUE(shown.form->layout() == enlarged);
+    shown.window->showMaximized();
+    EXPECT_EQ(shown.window->layout(), enlarged);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(203, 28, 50, 54));
 
     // Minimized from maximized and then shown at normal size: the normal layout again.
-    shown.form->showMinimized();
-    shown.form->showNormal();
+    shown.window->showMinimized();
+    shown.window->showNormal();
     EXPECT_EQ(layoutState(), WindowState::Normal);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(96, 48, 25, 27));
 }

@@ -210,7 +210,7 @@ private:
 
     void changeOption()
     {
-        const BoardWidgets& w = form_.widgets();
+        const MenuItems& w = form_.menu();
         std::vector<QAction*> items(w.wordSetItems.begin(), w.wordSetItems.end());
         items.insert(items.end(), w.playLevelItems.begin(), w.playLevelItems.end());
         QAction* item = items[pick(static_cast<int>(items.size()))];

@@ -26,25 +26,12 @@ QColor face(QWidget* w)
     return w->palette().color(QPalette::Base);
 }
 
-class MainWindowTest : public ::testing::Test {
+// The shown main window, whose first word is APPLE in row 1.
+class MainWindowTest : public ::testing::Test, protected ShownMainWindow {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<MainWindow>(book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
-        random.push({0.0, 0.0, 0.0});  // the first word: APPLE in row 1
-        form->start();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    void TearDown() override
-    {
-        form->close();
-        form.reset();
-    }
+    void SetUp() override { ASSERT_TRUE(active); }
 
-    const BoardWidgets& w() const { return form->widgets(); }
-    QLineEdit* square(int i) const { return w().squares[i]; }
     QLineEdit* tryBox(int i) const { return w().tryMarks[i]; }
-    QLineEdit* answer() const { return w().answerBox; }
 
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void typeAnswer(const char* text)
@@ -53,20 +40,15 @@ protected:
         QTest::keyClicks(answer(), text);
     }
     void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
-
-    QTemporaryDir dir;
-    ScoreBook book;
-    FixedDraws random;
-    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
 
 TEST_F(MainWindowTest, ShowsTheDesignedWindowAfterStartUp)
 {
-    EXPECT_EQ(form->windowTitle(), "Lexipeek");
-    EXPECT_EQ(form->centralWidget()->size(), QSize(316, 294));
-    EXPECT_EQ(form->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(window->windowTitle(), "Lexipeek");
+    EXPECT_EQ(window->centralWidget()->size(), QSize(316, 294));
+    EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), qtColour(colours::Navy));
 
     struct Placed { const char* name; QWidget* control; QRect pixels; };
     const Placed placed[] = {
@@ -86,19 +68,19 @@ TEST_F(MainWindowTest, ShowsTheDesignedWindowAfterStartUp)
     for (int i = 0; i < 25; ++i) {
         EXPECT_TRUE(square(i)->isReadOnly());
         EXPECT_EQ(square(i)->text(), "");
-        EXPECT_EQ(face(square(i)), QColor(192, 192, 255));
-        EXPECT_EQ(square(i)->palette().color(QPalette::Text), QColor(128, 0, 128));
+        EXPECT_EQ(face(square(i)), qtColour(colours::SquareFace));
+        EXPECT_EQ(square(i)->palette().color(QPalette::Text), qtColour(colours::SquareText));
     }
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(tryBox(i)->isVisible());
         EXPECT_FALSE(tryBox(i)->isEnabled());
-        EXPECT_EQ(face(tryBox(i)), QColor(128, 0, 128));
+        EXPECT_EQ(face(tryBox(i)), qtColour(colours::Purple));
     }
     EXPECT_TRUE(w().wordMarks[4]->isVisible());
     EXPECT_FALSE(w().wordMarks[5]->isVisible());
     EXPECT_EQ(answer()->text(), "");
     EXPECT_FALSE(answer()->isReadOnly());
-    EXPECT_EQ(face(answer()), QColor(0, 192, 192));
+    EXPECT_EQ(face(answer()), qtColour(colours::AnswerNewWord));
     EXPECT_FALSE(w().bonusSign->isVisible());
     EXPECT_EQ(w().bonusSign->text(), "BONUS WORD!");
     EXPECT_FALSE(w().playAgainButton->isVisible());
@@ -115,18 +97,18 @@ TEST_F(MainWindowTest, ShowsTheDesignedWindowAfterStartUp)
 
     // A later square lies in front of an earlier one; the words over their points, the
     // high-score points over the names.
-    const QObjectList& stack = form->centralWidget()->children();
+    const QObjectList& stack = window->centralWidget()->children();
     auto depth = [&](QWidget* control) { return stack.indexOf(control); };
     EXPECT_LT(depth(square(12)), depth(square(13)));
     EXPECT_LT(depth(w().gamePoints), depth(w().gameWords));
     EXPECT_LT(depth(w().highScoreNames), depth(w().highScorePoints));
 
-    EXPECT_EQ(form->session().answer, "APPLE");
+    EXPECT_EQ(window->session().answer, "APPLE");
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndCheckMarks)
 {
-    const QList<QAction*> menus = form->menuBar()->actions();
+    const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), "&Options");
     EXPECT_EQ(menus[1]->text(), "&Help");
@@ -138,11 +120,11 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndCheckMarks)
     for (QAction* a : menus[1]->menu()->actions())
         help << a->text();
     EXPECT_EQ(help, QStringList({"How to &Play", "&About Lexipeek"}));
-    EXPECT_TRUE(w().itemOf(WordSet::EasyWords)->isChecked());
-    EXPECT_FALSE(w().itemOf(WordSet::AllWords)->isChecked());
-    EXPECT_TRUE(w().itemOf(PlayLevel::Easy)->isChecked());
-    EXPECT_FALSE(w().itemOf(PlayLevel::Medium)->isChecked());
-    EXPECT_FALSE(w().itemOf(PlayLevel::Hard)->isChecked());
+    EXPECT_TRUE(menu().itemOf(WordSet::EasyWords)->isChecked());
+    EXPECT_FALSE(menu().itemOf(WordSet::AllWords)->isChecked());
+    EXPECT_TRUE(menu().itemOf(PlayLevel::Easy)->isChecked());
+    EXPECT_FALSE(menu().itemOf(PlayLevel::Medium)->isChecked());
+    EXPECT_FALSE(menu().itemOf(PlayLevel::Hard)->isChecked());
     for (QAction* a : menus[0]->menu()->actions())
         EXPECT_TRUE(a->shortcut().isEmpty());
 }
@@ -151,23 +133,23 @@ TEST_F(MainWindowTest, AClickPeeksAndTypedLettersArriveAsCapitals)
 {
     click(square(3));
     EXPECT_EQ(square(3)->text(), "L");
-    EXPECT_EQ(face(tryBox(0)), QColor(255, 0, 255));
-    EXPECT_EQ(face(tryBox(1)), QColor(128, 0, 128));
-    EXPECT_FALSE(form->menuBar()->actions()[0]->isEnabled());
+    EXPECT_EQ(face(tryBox(0)), qtColour(colours::Magenta));
+    EXPECT_EQ(face(tryBox(1)), qtColour(colours::Purple));
+    EXPECT_FALSE(window->menuBar()->actions()[0]->isEnabled());
 
     click(square(10));  // no letter there
     EXPECT_EQ(square(10)->text(), "");
-    EXPECT_EQ(face(tryBox(1)), QColor(255, 0, 255));
+    EXPECT_EQ(face(tryBox(1)), qtColour(colours::Magenta));
 
     typeAnswer("a1p p-l.e");
     EXPECT_EQ(answer()->text(), "APPLE");
     pressEnter();
-    EXPECT_EQ(face(answer()), QColor(0, 255, 255));
+    EXPECT_EQ(face(answer()), qtColour(colours::AnswerRight));
     EXPECT_EQ(square(0)->text(), "A");
     EXPECT_EQ(w().gameWords->text(), "APPLE\n");
     // 100 + 8 * 50 + 4 * 100
     EXPECT_EQ(w().gamePoints->text(), "900\n");
-    EXPECT_TRUE(form->menuBar()->actions()[0]->isEnabled());
+    EXPECT_TRUE(window->menuBar()->actions()[0]->isEnabled());
 }
 
 TEST_F(MainWindowTest, EnterWithTheWrongLengthShowsTheHint)
@@ -182,7 +164,7 @@ TEST_F(MainWindowTest, EnterWithTheWrongLengthShowsTheHint)
 
 TEST_F(MainWindowTest, NoTryLeftBeeps)
 {
-    QSignalSpy beeps(form.get(), &MainWindow::beeped);
+    QSignalSpy beeps(window.get(), &MainWindow::beeped);
     for (int i = 0; i < 10; ++i)
         click(square(20));
     EXPECT_TRUE(w().freeLookButton->isEnabled());
@@ -201,7 +183,7 @@ TEST_F(MainWindowTest, TheFreeLookShowsUseWhileFocusedAndGivesATryBack)
     EXPECT_EQ(freeLook->text(), "USE");
     click(freeLook);
     EXPECT_FALSE(freeLook->isVisible());
-    EXPECT_EQ(face(tryBox(9)), QColor(128, 0, 128));
+    EXPECT_EQ(face(tryBox(9)), qtColour(colours::Purple));
     EXPECT_EQ(QApplication::focusWidget(), square(12));
     EXPECT_EQ(freeLook->text(), "free look");
 }
@@ -231,8 +213,8 @@ TEST_F(MainWindowTest, AWholeGameEndsAndEnterPlaysAgain)
     EXPECT_FALSE(playAgain->isVisible());
     EXPECT_EQ(w().gamePoints->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), square(0));
-    EXPECT_FALSE(form->session().gameOver);
-    EXPECT_EQ(form->session().triesUsed, 0);  // the Enter did not also peek
+    EXPECT_FALSE(window->session().gameOver);
+    EXPECT_EQ(window->session().triesUsed, 0);  // the Enter did not also peek
 }
 
 TEST_F(MainWindowTest, PastedTextIsNotFilteredAndJudgedExactly)
@@ -248,10 +230,10 @@ TEST_F(MainWindowTest, PastedTextIsNotFilteredAndJudgedExactly)
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAndShutsDown)
 {
-    QSignalSpy shutDown(form.get(), &MainWindow::shutDown);
-    form->close();
+    QSignalSpy shutDown(window.get(), &MainWindow::shutDown);
+    window->close();
     EXPECT_EQ(shutDown.count(), 1);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(window->isVisible());
 }
 
 // The key that ends a game, pressed as the player would: on the last covered letter of the
@@ -300,7 +282,7 @@ TEST_P(TheKeyThatEndsTheGame, LeavesTheGameOverStateForTheNextEnter)
         else
             pressEnter();  // the five letters in the box lay out the next word
     }
-    ASSERT_EQ(wordNumber(form->session()), 5);
+    ASSERT_EQ(wordNumber(window->session()), 5);
     if (k.where == Where::OnTheLastLetter) {
         for (int i = 0; i < 4; ++i)
             click(square(i));
@@ -310,7 +292,7 @@ TEST_P(TheKeyThatEndsTheGame, LeavesTheGameOverStateForTheNextEnter)
     }
     press(k);
 
-    EXPECT_TRUE(form->session().gameOver) << k.name;
+    EXPECT_TRUE(window->session().gameOver) << k.name;
     EXPECT_TRUE(w().playAgainButton->isVisible()) << k.name;
     EXPECT_TRUE(w().gamePoints->text().contains("-------\n"))
         << k.name;
@@ -323,17 +305,17 @@ TEST_P(TheKeyThatEndsTheGame, LeavesTheGameOverStateForTheNextEnter)
         auto* name = dialog->findChild<QLineEdit*>("nameBox");
         QTest::keyClicks(name, "Pat");
         QTest::keyClick(name, Qt::Key_Return);
-        ASSERT_TRUE(form->isEnabled());
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        EXPECT_TRUE(form->session().gameOver) << k.name;
+        ASSERT_TRUE(window->isEnabled());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(window->session().gameOver) << k.name;
     }
 
     random.push({0.0, 0.0, 0.0});
     pressEnter();
-    EXPECT_FALSE(form->session().gameOver) << k.name;
+    EXPECT_FALSE(window->session().gameOver) << k.name;
     EXPECT_FALSE(w().playAgainButton->isVisible()) << k.name;
-    EXPECT_EQ(form->session().triesUsed, 0) << k.name;
+    EXPECT_EQ(window->session().triesUsed, 0) << k.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -359,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, TheBoardsCornerStandsWhereItIsPlacedBelowTheMenuBar)
 {
-    EXPECT_EQ(form->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(162, 100));
+    EXPECT_EQ(window->centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(162, 100));
 }
 
 TEST_F(MainWindowTest, ButtonFacesAreFlatInTheirColours)
@@ -373,9 +355,9 @@ TEST_F(MainWindowTest, ButtonFacesAreFlatInTheirColours)
             click(square(24));
     }
     struct Face { const char* name; QColor colour; };
-    for (const Face& f : {Face{"Play Again", QColor(192, 192, 192)},
-                          Face{"Exit", QColor(192, 192, 192)},
-                          Face{"free look", QColor(0, 0, 255)}}) {
+    for (const Face& f : {Face{"Play Again", qtColour(colours::Silver)},
+                          Face{"Exit", qtColour(colours::Silver)},
+                          Face{"free look", qtColour(colours::Blue)}}) {
         QPushButton* button = f.name[0] == 'P' ? w().playAgainButton
                               : f.name[0] == 'E' ? w().exitButton : w().freeLookButton;
         button->show();  // the free look is hidden after a game; its face is what counts here
@@ -394,13 +376,13 @@ TEST_F(MainWindowTest, TheFocusedSquareIsFramedAndKeepsItsFace)
     square(11)->setFocus();
     const QImage unfocused = square(12)->grab().toImage();
     const QPoint centre(focused.width() / 2, focused.height() / 2);
-    EXPECT_EQ(focused.pixelColor(centre), QColor(192, 192, 255));
-    EXPECT_EQ(unfocused.pixelColor(centre), QColor(192, 192, 255));
+    EXPECT_EQ(focused.pixelColor(centre), qtColour(colours::SquareFace));
+    EXPECT_EQ(unfocused.pixelColor(centre), qtColour(colours::SquareFace));
     // The frame runs two pixels wide just inside the border, all round, in the text colour.
     for (QPoint p : {QPoint(2, centre.y()), QPoint(focused.width() - 3, centre.y()),
                      QPoint(centre.x(), 2), QPoint(centre.x(), focused.height() - 3)}) {
-        EXPECT_EQ(focused.pixelColor(p), QColor(128, 0, 128)) << p.x() << "," << p.y();
-        EXPECT_EQ(unfocused.pixelColor(p), QColor(192, 192, 255)) << p.x() << "," << p.y();
+        EXPECT_EQ(focused.pixelColor(p), qtColour(colours::SquareText)) << p.x() << "," << p.y();
+        EXPECT_EQ(unfocused.pixelColor(p), qtColour(colours::SquareFace)) << p.x() << "," << p.y();
     }
 }
 
@@ -432,14 +414,14 @@ TEST_F(MainWindowTest, F1OpensHowToPlayAndCtrlQEndsTheGame)
         if (w->objectName() == "HelpWindow" && w->isVisible())
             help = w;
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(form->session().triesUsed, 0);
+    EXPECT_EQ(window->session().triesUsed, 0);
     help->close();
 
-    QSignalSpy shutDown(form.get(), &MainWindow::shutDown);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QSignalSpy shutDown(window.get(), &MainWindow::shutDown);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     square(7)->setFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(shutDown.count(), 1);
-    EXPECT_EQ(form->session().triesUsed, 0);
+    EXPECT_EQ(window->session().triesUsed, 0);
 }

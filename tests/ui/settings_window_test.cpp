@@ -80,7 +80,7 @@ TEST_F(ConfigFolder, AfterASaveTheWindowShowsTheTableMergedWithTheOtherCopys)
     ASSERT_TRUE(enterHighScore(otherBook, 400, "BOB"));
     ASSERT_TRUE(other.save(otherBook).written());
 
-    form.widgets().itemOf(PlayLevel::Easy)->trigger();  // checked already: chosen again, saved again
+    form.menu().itemOf(PlayLevel::Easy)->trigger();  // checked already: chosen again, saved again
     EXPECT_EQ(readFile(file()), H + " 1             1 \r\nBOB, 400 \r\nOLD, 100 \r\n");
     EXPECT_EQ(form.widgets().highScoreNames->text(), "BOB\nOLD\n");
     EXPECT_EQ(form.widgets().highScorePoints->text(), " 400\n 100\n");
@@ -116,12 +116,12 @@ TEST_F(ConfigFolder, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWaited)
     EXPECT_EQ(form.widgets().highScoreNames->text(), "ANN\n");  // the entry holds for the run
     closeBoxes(form);
 
-    form.widgets().itemOf(WordSet::AllWords)->trigger();
+    form.menu().itemOf(WordSet::AllWords)->trigger();
     EXPECT_TRUE(saveFailureBoxes(form).isEmpty());  // later failures are silent
-    EXPECT_TRUE(form.widgets().itemOf(WordSet::AllWords)->isChecked());
+    EXPECT_TRUE(form.menu().itemOf(WordSet::AllWords)->isChecked());
 
     std::filesystem::remove(blocked);
-    form.widgets().itemOf(PlayLevel::Medium)->trigger();
+    form.menu().itemOf(PlayLevel::Medium)->trigger();
     EXPECT_EQ(readFile(settings), H + " 2             2 \r\nANN, 1100 \r\n");
     EXPECT_TRUE(saveFailureBoxes(form).isEmpty());
     form.close();
@@ -138,7 +138,7 @@ TEST_F(ConfigFolder, TheEndOfTheProgramTriesOnceMore)
     FixedDraws random;
     MainWindow form(book, random, settings);
     form.start();
-    form.widgets().itemOf(PlayLevel::Hard)->trigger();
+    form.menu().itemOf(PlayLevel::Hard)->trigger();
     ASSERT_EQ(saveFailureBoxes(form).size(), 1);
     closeBoxes(form);
 
@@ -151,7 +151,7 @@ TEST_F(ConfigFolder, TheEndOfTheProgramTriesOnceMore)
     MainWindow second(again, random, root() / "blocked-again" / "LEXPK.INI");
     writeFile(root() / "blocked-again", "in the way");
     second.start();
-    second.widgets().itemOf(PlayLevel::Easy)->trigger();
+    second.menu().itemOf(PlayLevel::Easy)->trigger();
     closeBoxes(second);
     second.close();
     EXPECT_TRUE(saveFailureBoxes(second).isEmpty());
@@ -166,8 +166,8 @@ TEST_F(ConfigFolder, ADeclinedSaveSaysNothing)
     FixedDraws random;
     MainWindow form(book, random, file());
     form.start();
-    form.widgets().itemOf(PlayLevel::Hard)->trigger();
+    form.menu().itemOf(PlayLevel::Hard)->trigger();
     EXPECT_TRUE(saveFailureBoxes(form).isEmpty());
-    EXPECT_TRUE(form.widgets().itemOf(PlayLevel::Hard)->isChecked());
+    EXPECT_TRUE(form.menu().itemOf(PlayLevel::Hard)->isChecked());
     form.close();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,8 +12,16 @@
 #include <memory>
 
 #include "fixed_draws.h"
+#include "core/game_view.h"
 #include "ui/main_window.h"
 #include "ui/announcer.h"
+
+// A named colour as Qt holds it, worked out here rather than by the program, so that a
+// colour the program sets wrongly still fails.
+inline QColor qtColour(Rgb colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 // Fills the high-score table with a score no game reaches, so that no total earns a place.
 inline void fillHighScores(ScoreBook& book, std::int16_t points)
@@ -24,25 +33,26 @@ inline void fillHighScores(ScoreBook& book, std::int16_t points)
 class ShownMainWindow {
 public:
     ShownMainWindow()
-        : form(std::make_unique<MainWindow>(book, random,
-                                       std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"))
+        : window(std::make_unique<MainWindow>(book, random,
+                                         std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"))
     {
-        form->start();
-        active = QTest::qWaitForWindowActive(form.get());
+        window->start();
+        active = QTest::qWaitForWindowActive(window.get());
         QCoreApplication::sendPostedEvents();  // what is said once the window is active
     }
-    ~ShownMainWindow() { form->close(); }
+    ~ShownMainWindow() { window->close(); }
 
-    const BoardWidgets& w() const { return form->widgets(); }
+    const BoardWidgets& w() const { return window->widgets(); }
+    const MenuItems& menu() const { return window->menu(); }
     QLineEdit* square(int i) const { return w().squares[i]; }
     QLineEdit* answer() const { return w().answerBox; }
     QWidget* focused() const { return QApplication::focusWidget(); }
     // The last sentence said to a screen reader.
-    std::string announced() const { return form->announcer()->lastAnnouncement().toStdString(); }
+    std::string announced() const { return window->announcer()->lastAnnouncement().toStdString(); }
 
     QTemporaryDir dir;
     ScoreBook book;
     FixedDraws random;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
     bool active = false;
 };

@@ -1,0 +1,52 @@
+#include "core/move.h"
+
+#include "core/guess.h"
+#include "core/peeks.h"
+
+namespace {
+
+// One rule a move, each given the game to change and what it made happen.
+struct Rules {
+    GameContext& game;
+
+    void operator()(const PeekAt& move) { peek(game, move.square); }
+    void operator()(const StepFrom& move)
+    {
+        game.events.squareReached = neighbour(move.square, move.direction);
+    }
+    void operator()(const TypeCharacter& move)
+    {
+        game.events.answerEdited = typeCharacter(game.session, move.character, move.selection);
+    }
+    void operator()(const EraseCharacter& move)
+    {
+        if (move.byWord)
+            game.session.hint = Hint::None;  // as for any key typed; the box erases
+        else
+            game.events.answerEdited = eraseCharacter(game.session, move.selection);
+    }
+    void operator()(const SelectAnswer&) { selectAnswer(game.session); }
+    void operator()(const EditAnswer& move) { editAnswer(game.session, move.text); }
+    void operator()(const SubmitAnswer&) { submitAnswer(game); }
+    void operator()(const UseFreeLook&) { useFreeLook(game); }
+    void operator()(const PlayAgain&) { playAgain(game); }
+    void operator()(const ChoosePlayLevel& move)
+    {
+        game.book.playLevel = move.level;
+        game.events.optionChosen = Option::PlayLevel;
+    }
+    void operator()(const ChooseWordSet& move)
+    {
+        game.book.wordSet = move.wordSet;
+        game.events.optionChosen = Option::WordSet;
+    }
+};
+
+} // namespace
+
+Events apply(GameContext& game, const Move& move)
+{
+    game.events = {};
+    std::visit(Rules{game}, move);
+    return game.events;
+}

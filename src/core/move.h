@@ -1,0 +1,81 @@
+// The player's moves, as data.  The window turns each key and click into one of these (or
+// into a request of its own, ui/board_input.h), and apply() runs the rule it names: the one
+// way the game changes once it is under way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "core/answer_edit.h"
+#include "core/game_context.h"
+#include "core/grid.h"
+
+struct PeekAt {
+    int square = 0;
+    friend bool operator==(const PeekAt&, const PeekAt&) = default;
+};
+
+// The keyboard goes from a square to the next one in a direction.
+struct StepFrom {
+    int square = 0;
+    Direction direction = Direction::Left;
+    friend bool operator==(const StepFrom&, const StepFrom&) = default;
+};
+
+// A character typed into the answer box, over its selection.
+struct TypeCharacter {
+    char32_t character = 0;
+    TextRange selection;
+    friend bool operator==(const TypeCharacter&, const TypeCharacter&) = default;
+};
+
+// Backspace in the answer box, with its selection.  Held with Ctrl or Alt it erases a word,
+// which the box does by its own means and reports as an EditAnswer.
+struct EraseCharacter {
+    TextRange selection;
+    bool byWord = false;
+    friend bool operator==(const EraseCharacter&, const EraseCharacter&) = default;
+};
+
+// Ctrl+A in the answer box.
+struct SelectAnswer {
+    friend bool operator==(const SelectAnswer&, const SelectAnswer&) = default;
+};
+
+// A change the answer box made by its own means: the text it holds now.
+struct EditAnswer {
+    std::string text;
+    friend bool operator==(const EditAnswer&, const EditAnswer&) = default;
+};
+
+// Enter in the answer box.
+struct SubmitAnswer {
+    friend bool operator==(const SubmitAnswer&, const SubmitAnswer&) = default;
+};
+
+struct UseFreeLook {
+    friend bool operator==(const UseFreeLook&, const UseFreeLook&) = default;
+};
+
+struct PlayAgain {
+    friend bool operator==(const PlayAgain&, const PlayAgain&) = default;
+};
+
+struct ChoosePlayLevel {
+    PlayLevel level = PlayLevel::Easy;
+    friend bool operator==(const ChoosePlayLevel&, const ChoosePlayLevel&) = default;
+};
+
+struct ChooseWordSet {
+    WordSet wordSet = WordSet::EasyWords;
+    friend bool operator==(const ChooseWordSet&, const ChooseWordSet&) = default;
+};
+
+using Move = std::variant<PeekAt, StepFrom, TypeCharacter, EraseCharacter, SelectAnswer,
+                          EditAnswer, SubmitAnswer, UseFreeLook, PlayAgain, ChoosePlayLevel,
+                          ChooseWordSet>;
+
+// Runs the rule of a move on the game and returns what it made happen besides the state it
+// left.
+Events apply(GameContext& game, const Move& move);

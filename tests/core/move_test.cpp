@@ -1,0 +1,89 @@
+// Moves as data: each runs its rule, and what it made happen comes back as events.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace {
+
+// The board of word 1 with every peek of Easy Play spent on blanks: the free look is offered
+// and the next peek is refused.
+GameFixture withEveryPeekSpent()
+{
+    GameFixture g;
+    g.layOut(1);
+    for (int square = 10; square < 20; ++square)
+        g.play(PeekAt{square});
+    return g;
+}
+
+} // namespace
+
+TEST(Apply, EachMoveReportsWhatItMadeHappen)
+{
+    struct Case {
+        const char* name;
+        Move move;
+        Events expected;
+    };
+    Events refused;
+    refused.peekRefused = true;
+    Events freeLook;
+    freeLook.freeLookUsed = true;
+    Events stepped;
+    stepped.squareReached = 13;
+    Events level;
+    level.optionChosen = Option::PlayLevel;
+    Events wordSet;
+    wordSet.optionChosen = Option::WordSet;
+    Events typed;
+    typed.answerEdited = AnswerEdit{{0, 0}, "Q"};
+    const Case cases[] = {
+        {"a peek with none left", PeekAt{20}, refused},
+        {"the free look offered", UseFreeLook{}, freeLook},
+        {"a step inside the grid", StepFrom{12, Direction::Right}, stepped},
+        {"a step off the grid", StepFrom{24, Direction::Down}, Events{}},
+        {"a level", ChoosePlayLevel{PlayLevel::Hard}, level},
+        {"a word set", ChooseWordSet{WordSet::AllWords}, wordSet},
+        {"a letter", TypeCharacter{U'q', {0, 0}}, typed},
+        {"a word of the wrong length", SubmitAnswer{}, Events{}},
+    };
+    for (const Case& c : cases) {
+        GameFixture g = withEveryPeekSpent();
+        EXPECT_EQ(g.play(c.move), c.expected) << c.name;
+    }
+}
+
+TEST(Apply, OptionsGoIntoTheScoreBookAndEventsDoNotCarryOver)
+{
+    GameFixture g = withEveryPeekSpent();
+    EXPECT_TRUE(g.play(PeekAt{20}).peekRefused);
+    EXPECT_EQ(g.play(ChoosePlayLevel{PlayLevel::Medium}).peekRefused, false);
+    EXPECT_EQ(g.book.playLevel, PlayLevel::Medium);
+    g.play(ChooseWordSet{WordSet::AllWords});
+    EXPECT_EQ(g.book.wordSet, WordSet::AllWords);
+    // The step changes nothing of the game: the keyboard's place is the window's.
+    const GameSession before = g.session;
+    g.play(StepFrom{0, Direction::Left});
+    EXPECT_EQ(g.session.triesUsed, before.triesUsed);
+    EXPECT_EQ(g.session.uncovered, before.uncovered);
+}
+
+TEST(Apply, TheLastWordEndsTheGameAndSaysWhetherItEarnsAPlace)
+{
+    GameFixture g;
+    g.book.highScores[9].points = 5499;  // five right words without a peek make 5500
+    for (int n = 0; n < 5; ++n) {
+        g.layOut(1);
+        g.type("APPLE");
+        const Events judged = g.play(SubmitAnswer{});
+        EXPECT_EQ(judged.gameEnded, false) << n;  // five right earn the bonus word
+    }
+    g.layOut(1);
+    g.type("WRONG");
+    const Events last = g.play(SubmitAnswer{});
+    EXPECT_TRUE(last.gameEnded);
+    EXPECT_TRUE(last.placeEarned);
+    const Events again = g.play(PlayAgain{});
+    EXPECT_TRUE(again.newGameStarted);
+    EXPECT_FALSE(again.gameEnded);
+}
