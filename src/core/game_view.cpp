@@ -53,6 +53,18 @@ std::string hintText(Hint hint)
     return {};
 }
 
+std::string tryMarksTip()
+{
+    std::string peeks;  // "Easy Play gives 10, Medium Play 8, ..."
+    for (const PlayLevelRules& row : kPlayLevels) {
+        const bool first = peeks.empty();
+        peeks += (first ? "" : ", ") + std::string(row.name) + (first ? " gives " : " ")
+                 + std::to_string(row.peeks);
+    }
+    return "Peeks at this word: each square you uncover lights one box. " + peeks
+           + "; every peek left adds " + std::to_string(kPointsPerPeekLeft) + " points.";
+}
+
 GameView viewOf(const GameSession& s, const ScoreBook& book)
 {
     GameView view;

@@ -59,3 +59,7 @@ std::string shownName(const std::string& name);
 
 // The hint line's text.
 std::string hintText(Hint hint);
+
+// The try marks' tip, for a player new to the game: the peeks each level gives, and what a
+// peek left is worth.
+std::string tryMarksTip();

@@ -8,7 +8,8 @@
 std::int16_t wordScore(const GameSession& s, const ScoreBook& book)
 {
     const PlayLevelRules level = rulesOf(book.playLevel);
-    return clampToInt16(100 + 50 * (level.peeks - s.triesUsed) + 100 * (kGridSize - s.letterPeeks)
+    return clampToInt16(kPointsForTheWord + kPointsPerPeekLeft * (level.peeks - s.triesUsed)
+                        + kPointsPerLetterUnseen * (kGridSize - s.letterPeeks)
                         + level.bonusPoints + rulesOf(book.wordSet).bonusPoints);
 }
 

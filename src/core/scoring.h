@@ -6,8 +6,13 @@
 #include "core/game_session.h"
 #include "core/score_book.h"
 
-// The points of a right guess with the word as it stands: 100, 50 for every peek left, 100
-// for every letter never uncovered, and the bonuses of the play level and the word set.
+inline constexpr int kPointsForTheWord = 100;
+inline constexpr int kPointsPerPeekLeft = 50;
+inline constexpr int kPointsPerLetterUnseen = 100;
+
+// The points of a right guess with the word as it stands: the points for the word, for every
+// peek left and for every letter never uncovered, and the bonuses of the play level and the
+// word set.
 std::int16_t wordScore(const GameSession& session, const ScoreBook& book);
 
 // Scores and totals are 16-bit.  The options of the menu keep every score far inside that

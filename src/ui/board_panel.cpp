@@ -20,9 +20,6 @@
 namespace {
 
 // What the small indicators and the free-look button are for, for a player new to the game.
-const char* const kTryTip =
-    "Peeks at this word: each square you uncover lights one box. "
-    "Easy Play gives 10, Medium Play 8, Hard Play 7; every peek left adds 50 points.";
 const char* const kWordTip =
     "The words of this game, the first on the right: a box lights when its word is judged. "
     "Five right in a row earn a sixth, bonus word.";
@@ -165,8 +162,9 @@ void BoardPanel::createControls()
     }
     w_.squares[kSquareCount / 2]->setFocusPolicy(Qt::StrongFocus);
 
+    const std::string tryTip = tryMarksTip();
     for (int i = 0; i < kMostTries; ++i)
-        w_.tryMarks[i] = makeMark(this, QString("tryMark%1").arg(i), kTryTip);
+        w_.tryMarks[i] = makeMark(this, QString("tryMark%1").arg(i), tryTip.c_str());
     for (int i = 0; i < kMostWords; ++i) {
         QLineEdit* mark = makeMark(this, QString("wordMark%1").arg(i), kWordTip);
         mark->setFont(serifFont(6));
