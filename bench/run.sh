@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # The benchmark table of BENCHMARKS.md, measured in one run on this machine:
-#   - start-up (from starting the program to the first drawing of its main window, the first
-#     word already laid) and peak resident memory of lexipeek, against a bare Qt Widgets
-#     window showing one line of text and one showing none, built with the same compiler,
-#     flags and Qt, alternating runs under Xvfb + openbox;
+#   - start-up, both to the first drawing of the main window (the first word already laid)
+#     and to the window being managed (listed by the window manager among its clients), and
+#     peak resident memory of lexipeek, against a bare Qt Widgets window showing one line of
+#     text and one showing none, built with the same compiler, flags and Qt, alternating runs
+#     under Xvfb + openbox;
 #   - median and worst cost of a peek, a judged guess and the move to the next word, through
 #     the rules alone and through the main window on the offscreen platform, painting included;
 #   - the time to print the help text through a private CUPS queue into a PDF file.
 #
 #   bench/run.sh            (BENCH_DISPLAY=45, BENCH_RUNS=15 start-ups of each, BENCH_GAMES=200)
+#
+# BENCH_BEFORE=PROGRAM adds another build of lexipeek (an older one, say) to the alternation,
+# so that before and after are measured side by side under the same load; BENCH_STARTUP_ONLY=1
+# leaves out the events and printing.
 #
 # Installs what is missing, builds in build/bench (Release, as scripts/play.sh builds the game)
 # and prints the table as Markdown.  Runs inside a D-Bus session bus of its own, as programs
@@ -18,6 +23,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 display=${BENCH_DISPLAY:-45}
 runs=${BENCH_RUNS:-15}
 games=${BENCH_GAMES:-200}
+before=${BENCH_BEFORE:-}
+startup_only=${BENCH_STARTUP_ONLY:-}
+if [[ -n $before && ! -x $before ]]; then
+  echo "bench: BENCH_BEFORE names no program: $before" >&2
+  exit 1
+fi
 build="$root/build/bench"
 
 source "$root/scripts/packages.sh"
@@ -67,31 +78,31 @@ probe="$build/bench/startup_probe"
 : >"$work/bare.txt"
 : >"$work/text.txt"
 : >"$work/game.txt"
+: >"$work/before.txt"
 for ((i = 0; i <= runs; i++)); do
   bare=$("$probe" "Bare window" 300 "$build/bench/bare_window" 2>/dev/null)
   text=$("$probe" "Bare window with text" 300 "$build/bench/bare_window" --text 2>/dev/null)
   game=$("$probe" "Lexipeek" 300 "$build/src/lexipeek" 2>/dev/null)
+  [[ -z $before ]] || old=$("$probe" "Lexipeek" 300 "$before" 2>/dev/null)
   if ((i > 0)); then
     echo "$bare" >>"$work/bare.txt"
     echo "$text" >>"$work/text.txt"
     echo "$game" >>"$work/game.txt"
+    [[ -z $before ]] || echo "$old" >>"$work/before.txt"
   fi
 done
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
-bare_ms=$(field startup_ms "$work/bare.txt")
-text_ms=$(field startup_ms "$work/text.txt")
-game_ms=$(field startup_ms "$work/game.txt")
-bare_kib=$(field peak_rss_kib "$work/bare.txt")
-text_kib=$(field peak_rss_kib "$work/text.txt")
-game_kib=$(field peak_rss_kib "$work/game.txt")
 worst() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -g | tail -1; }
+best() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -g | head -1; }
 
 # --- Events --------------------------------------------------------------------------------
-"$build/bench/event_bench" "$games" >"$work/events.txt" 2>"$work/events.log"
+[[ -n $startup_only ]] || "$build/bench/event_bench" "$games" >"$work/events.txt" 2>"$work/events.log"
 
 # --- Printing the help text ----------------------------------------------------------------
 print_note=""
-if "$root/scripts/private-cups.sh" start "$work/cups" >"$work/cups.log" 2>&1; then
+if [[ -n $startup_only ]]; then
+  print_note="left out (BENCH_STARTUP_ONLY)"
+elif "$root/scripts/private-cups.sh" start "$work/cups" >"$work/cups.log" 2>&1; then
   CUPS_SERVER="$work/cups/run/cups.sock" "$build/bench/print_bench" \
     "$work/cups/out/print.pdf" "$work/direct.pdf" 5 >"$work/print.txt" 2>"$work/print.log" \
     || print_note="print_bench failed: $(tail -1 "$work/print.log")"
@@ -107,23 +118,41 @@ fi
 # --- The table -----------------------------------------------------------------------------
 verdict() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "met" : "MISSED" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-# The goal is set against the floor of any window that shows text; the window without text
-# is the floor of Qt itself.
-startup_ratio=$(ratio "$game_ms" "$text_ms")
-memory_ratio=$(ratio "$game_kib" "$text_kib")
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+# One row a measure and program.  The goal is set against the floor of any window that shows
+# text; the window without text is the floor of Qt itself.
+row() {  # MEASURE FIELD FILE UNIT
+  local game text bare shown shown_text shown_bare
+  game=$(field "$2" "$3")
+  text=$(field "$2" "$work/text.txt")
+  bare=$(field "$2" "$work/bare.txt")
+  if [[ $4 == ms ]]; then
+    shown="$game ($(best "$2" "$3")–$(worst "$2" "$3"))"
+    shown_text="$text ($(best "$2" "$work/text.txt")–$(worst "$2" "$work/text.txt"))"
+    shown_bare=$bare
+  else
+    shown=$(mib "$game")
+    shown_text=$(mib "$text")
+    shown_bare=$(mib "$bare")
+  fi
+  printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$1" "$shown" "$shown_text" \
+    "$(ratio "$game" "$text")" "$(verdict "$(ratio "$game" "$text")" 1.1)" "$shown_bare" \
+    "$(ratio "$game" "$bare")"
+}
 
-echo "## Start-up and memory (Xvfb + openbox, display :$display, a D-Bus session bus; median of $runs runs each)"
+echo "## Start-up and memory (Xvfb + openbox, display :$display, a D-Bus session bus; median of $runs runs each, range in brackets)"
 echo
 echo "| Measure | lexipeek | bare window with one line of text | ratio | goal ≤ 1.1× | bare Qt window | ratio to it |"
 echo "|---|---|---|---|---|---|---|"
-printf '| start-up, exec to first drawing of the window (ms) | %s (worst %s) | %s (worst %s) | %s | %s | %s | %s |\n' \
-  "$game_ms" "$(worst startup_ms "$work/game.txt")" "$text_ms" "$(worst startup_ms "$work/text.txt")" \
-  "$startup_ratio" "$(verdict "$startup_ratio" 1.1)" "$bare_ms" "$(ratio "$game_ms" "$bare_ms")"
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
-printf '| peak resident memory (MiB) | %s | %s | %s | %s | %s | %s |\n' \
-  "$(mib "$game_kib")" "$(mib "$text_kib")" "$memory_ratio" "$(verdict "$memory_ratio" 1.1)" \
-  "$(mib "$bare_kib")" "$(ratio "$game_kib" "$bare_kib")"
+for program in ${before:+before} game; do
+  label=""
+  [[ -z $before ]] || label=" — $([[ $program == before ]] && echo before || echo after)"
+  row "start-up, exec to first drawing of the window (ms)$label" startup_ms "$work/$program.txt" ms
+  row "start-up, exec to the window managed (ms)$label" managed_ms "$work/$program.txt" ms
+  row "peak resident memory (MiB)$label" peak_rss_kib "$work/$program.txt" kib
+done
 echo
+if [[ -z $startup_only ]]; then
 echo "## Events (offscreen platform, $games games a layer; through the main window: click or key until painted)"
 echo
 echo "| Layer | Event | count | median (µs) | worst (µs) | goal: median < 1 ms |"
@@ -133,6 +162,7 @@ while read -r layer event count med worst_ms; do
     "$(awk -v m="$med" 'BEGIN { print (m < 1000) ? "met" : "MISSED" }')"
 done <"$work/events.txt"
 echo
+fi
 echo "## Printing the help text to PDF"
 echo
 if [[ -n $print_note ]]; then
@@ -155,4 +185,4 @@ echo
 echo "- $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) memory"
 echo "- $(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?'), $(g++ --version | head -1)"
 echo "- load average when the run ended: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "- command: \`bench/run.sh\` (display :$display, $runs start-ups of each program after one left out, $games games a layer)"
+echo "- command: \`${before:+BENCH_BEFORE=$before }${startup_only:+BENCH_STARTUP_ONLY=1 }bench/run.sh\` (display :$display, $runs start-ups of each program after one left out, $games games a layer)"

@@ -58,6 +58,11 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 
 void useProgramLook()
 {
+    // Each window's size counts on its menu bar lying inside it, below the title, so the menu
+    // bars stay there even on a desktop that would gather menus into a bar of its own.  Asking
+    // the desktop whether it does would also cost the first window a round trip on the
+    // session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new ProgramStyle);
     QApplication::setWindowIcon(appIcon());
     QApplication::setFont(dialogFont());

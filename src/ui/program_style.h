@@ -16,6 +16,6 @@ public:
 };
 
 // The look of the whole program, set once before its first window: this style, the program's
-// window icon, and one face for menus and dialogs alike, the small sans-serif of the board's
-// own texts.
+// window icon, one face for menus and dialogs alike, the small sans-serif of the board's own
+// texts, and menu bars inside their windows.
 void useProgramLook();

@@ -1,5 +1,7 @@
 #include "ui/widget_look.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -34,11 +36,33 @@ void setColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles
 
 namespace {
 
-QFont namedFont(const QString& family, const QStringList& standIns, QFont::StyleHint hint,
-                double pointSize)
+// The families of the list that this machine has, in the list's order, or the whole list when
+// it has none of them, so that fontconfig's own substitutes still come into play.  For a
+// family it does not have, Qt asks fontconfig for that family's substitutes before it tries
+// the next one on the list, about a millisecond a family at start-up; starting with a family
+// the machine has picks the same face without asking.
+QStringList installedFamilies(const QStringList& wanted)
 {
-    QFont font(family);
-    font.setFamilies(QStringList{family} + standIns);
+    if (qGuiApp == nullptr)  // no font database before the application
+        return wanted;
+    QStringList installed;
+    for (QString family : QFontDatabase::families()) {
+        // A family made by more than one foundry is listed once for each, as "Family [Foundry]".
+        if (const qsizetype foundry = family.indexOf(QLatin1String(" [")); foundry > 0)
+            family.truncate(foundry);
+        installed.append(family);
+    }
+    QStringList found;
+    for (const QString& family : wanted)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            found.append(family);
+    return found.isEmpty() ? wanted : found;
+}
+
+QFont namedFont(const QStringList& families, QFont::StyleHint hint, double pointSize)
+{
+    QFont font(families.first());
+    font.setFamilies(families);
     font.setStyleHint(hint);
     font.setPointSizeF(pointSize);
     return font;
@@ -58,15 +82,17 @@ void setForeground(QWidget* widget, Rgb colour)
 
 QFont serifFont(double pointSize)
 {
-    return namedFont("MS Serif", {"DejaVu Serif", "Liberation Serif", "Nimbus Roman"},
-                     QFont::Serif, pointSize);
+    static const QStringList families =
+        installedFamilies({"MS Serif", "DejaVu Serif", "Liberation Serif", "Nimbus Roman"});
+    return namedFont(families, QFont::Serif, pointSize);
 }
 
 QFont sansSerifFont(double pointSize)
 {
     // Faces with the narrow figures of the named one come first.
-    return namedFont("MS Sans Serif", {"Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"},
-                     QFont::SansSerif, pointSize);
+    static const QStringList families = installedFamilies(
+        {"MS Sans Serif", "Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"});
+    return namedFont(families, QFont::SansSerif, pointSize);
 }
 
 QFont dialogFont()

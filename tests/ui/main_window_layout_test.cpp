@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 
 #include <cstring>
@@ -168,6 +169,36 @@ TEST_F(MainWindowLayout, MinimizingChangesNothing)
     shown.window->showNormal();
     EXPECT_EQ(layoutState(), WindowState::Normal);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(96, 48, 25, 27));
+}
+
+// The named faces leave out the families this machine lacks, to spare Qt asking fontconfig for
+// their substitutes: the face drawn must stay the one that the whole list of families picks.
+TEST(NamedFaces, DrawTheFaceThatTheirWholeListPicks)
+{
+    struct Case {
+        QFont font;
+        QStringList families;
+        QFont::StyleHint hint;
+    };
+    const Case cases[] = {
+        {serifFont(12), {"MS Serif", "DejaVu Serif", "Liberation Serif", "Nimbus Roman"}, QFont::Serif},
+        {sansSerifFont(8.25),
+         {"MS Sans Serif", "Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"},
+         QFont::SansSerif},
+    };
+    for (const Case& c : cases) {
+        QFont whole(c.families.first());
+        whole.setFamilies(c.families);
+        whole.setStyleHint(c.hint);
+        whole.setPointSizeF(c.font.pointSizeF());
+        const QFontInfo drawn(c.font);
+        const QFontInfo picked(whole);
+        const std::string named = c.families.first().toStdString();
+        EXPECT_EQ(drawn.family().toStdString(), picked.family().toStdString()) << named;
+        EXPECT_EQ(drawn.styleName().toStdString(), picked.styleName().toStdString()) << named;
+        EXPECT_EQ(drawn.pixelSize(), picked.pixelSize()) << named;
+        EXPECT_TRUE(c.families.contains(drawn.family())) << drawn.family().toStdString();
+    }
 }
 
 } // namespace
