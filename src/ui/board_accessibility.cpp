@@ -40,26 +40,24 @@ void describeBoard(const BoardWidgets& w, const GameSession& session,
     // A tried square without a letter stays as blank as an untried one, to the ear as to the eye.
     // A letter ends in a pause: "A" followed by the role a screen reader adds ("A read only
     // text") is read as the article.  How to peek is said once, when the window opens.
+    // Put together piece by piece: QString::arg would cost more than all the rest of a redraw.
     for (int i = 0; i < kSquareCount; ++i) {
         const QString letter = QString::fromStdString(view.squares[i]);
-        describe(w.squares[i],
-                 QStringLiteral("Row %1, column %2: %3")
-                     .arg(i / kGridSize + 1)
-                     .arg(i % kGridSize + 1)
-                     .arg(letter.isEmpty() ? QStringLiteral("blank") : letter + QLatin1Char(',')));
+        describe(w.squares[i], QStringLiteral("Row ") + QString::number(i / kGridSize + 1)
+                                   + QStringLiteral(", column ") + QString::number(i % kGridSize + 1)
+                                   + QStringLiteral(": ")
+                                   + (letter.isEmpty() ? QStringLiteral("blank") : letter + QLatin1Char(',')));
     }
     for (int i = 0; i < kMostTries; ++i)
-        describe(w.tryMarks[i], QStringLiteral("Peek %1: %2")
-                                    .arg(i + 1)
-                                    .arg(i < session.triesUsed ? QStringLiteral("spent")
-                                                               : QStringLiteral("not spent")));
+        describe(w.tryMarks[i], QStringLiteral("Peek ") + QString::number(i + 1) + QStringLiteral(": ")
+                                    + (i < session.triesUsed ? QStringLiteral("spent")
+                                                             : QStringLiteral("not spent")));
     const int judged = static_cast<int>(session.judged.size());
     for (int i = 0; i < kMostWords; ++i)
-        describe(w.wordMarks[i],
-                 QStringLiteral("%1: %2")
-                     .arg(i < kWordsPerGame ? QStringLiteral("Word %1").arg(i + 1)
-                                            : QStringLiteral("Bonus word"))
-                     .arg(i < judged ? QStringLiteral("judged") : QStringLiteral("to come")));
+        describe(w.wordMarks[i], (i < kWordsPerGame ? QStringLiteral("Word ") + QString::number(i + 1)
+                                                     : QStringLiteral("Bonus word"))
+                                     + QStringLiteral(": ")
+                                     + (i < judged ? QStringLiteral("judged") : QStringLiteral("to come")));
 
     // What the answer box is for as the game stands; F2 reads the score columns, which the
     // keyboard does not reach.
