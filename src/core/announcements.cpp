@@ -190,6 +190,18 @@ std::string squareLetterAdvice(const std::string& keys)
     return "Letters go in the answer box: " + keys;
 }
 
+std::string announcementOf(const GameSession& before, const GameSession& after,
+                           const ScoreBook& book, const Events& happened)
+{
+    if (happened.peekRefused)
+        return refusedPeekAnnouncement(after);
+    if (happened.optionChosen == Option::PlayLevel)
+        return std::string(rulesOf(book.playLevel).name) + " chosen";
+    if (happened.optionChosen == Option::WordSet)
+        return std::string(rulesOf(book.wordSet).name) + " chosen";
+    return announcementOf(before, after, book);
+}
+
 std::string refusedPeekAnnouncement(const GameSession& session)
 {
     std::string text = "No peeks left";

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/game_context.h"
 #include "core/game_session.h"
 #include "core/score_book.h"
 
@@ -13,6 +14,12 @@
 // word, the hint line, the end of the game.  Empty when nothing a player sees changed.
 std::string announcementOf(const GameSession& before, const GameSession& after,
                            const ScoreBook& book);
+
+// What a move says, from the game before and after it and what it made happen: a refused
+// peek says so, a chosen option is confirmed ("Medium Play chosen"), and anything else says
+// what changed, as above.
+std::string announcementOf(const GameSession& before, const GameSession& after,
+                           const ScoreBook& book, const Events& happened);
 
 // Whether the action laid out a new word: the next one, the first of a new game, or the first
 // of all.

@@ -24,6 +24,7 @@ public:
     explicit BoardPanel(QWidget* parent);
 
     const BoardWidgets& controls() const { return w_; }
+    const GameView& view() const { return view_; }  // what the board shows now
 
     // Places the controls where the layout says, in twips.
     void placeControls(const WindowLayout& layout);

@@ -81,7 +81,6 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
                               | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       book_(book),
       random_(random),
-      view_(viewOf(session_, book_)),
       layout_(WindowLayout::atDesign(static_cast<float>(dialogFont().pointSizeF()))),
       settings_(std::move(settingsPath))
 {
@@ -118,6 +117,11 @@ MainWindow::~MainWindow()
 const BoardWidgets& MainWindow::widgets() const
 {
     return panel_->controls();
+}
+
+const GameView& MainWindow::view() const
+{
+    return panel_->view();
 }
 
 void MainWindow::createMenus()
@@ -168,13 +172,13 @@ void MainWindow::start()
 
 void MainWindow::draw(const std::optional<AnswerEdit>& typed)
 {
-    view_ = viewOf(session_, book_);
-    panel_->draw(session_, view_, typed);
-    menu_.optionsMenu->menuAction()->setEnabled(view_.optionsEnabled);
+    panel_->draw(session_, viewOf(session_, book_), typed);
+    const GameView& shown = panel_->view();
+    menu_.optionsMenu->menuAction()->setEnabled(shown.optionsEnabled);
     for (std::size_t i = 0; i < kWordSets.size(); ++i)
-        menu_.wordSetItems[i]->setChecked(view_.wordSetChecked[i]);
+        menu_.wordSetItems[i]->setChecked(shown.wordSetChecked[i]);
     for (std::size_t i = 0; i < kPlayLevels.size(); ++i)
-        menu_.playLevelItems[i]->setChecked(view_.playLevelChecked[i]);
+        menu_.playLevelItems[i]->setChecked(shown.playLevelChecked[i]);
 }
 
 // ---------------------------------------------------------------- the player's input
@@ -217,15 +221,8 @@ void MainWindow::act(const Move& move)
     if (happened.squareReached)
         panel_->focusSquare(*happened.squareReached);
 
-    QString said;
-    if (happened.peekRefused)
-        said = QString::fromStdString(refusedPeekAnnouncement(session_));
-    else if (const auto* level = std::get_if<ChoosePlayLevel>(&move))
-        said = qStringOf(rulesOf(level->level).name) + " chosen";
-    else if (const auto* set = std::get_if<ChooseWordSet>(&move))
-        said = qStringOf(rulesOf(set->wordSet).name) + " chosen";
-    else
-        said = QString::fromStdString(announcementOf(before, session_, book_));
+    const QString said =
+        QString::fromStdString(announcementOf(before, session_, book_, happened));
     // An option is said once its item shows it checked; anything else before the board
     // changes, the first thing the screen reader has to handle.
     if (happened.optionChosen)
@@ -260,7 +257,7 @@ void MainWindow::grant(Request request)
             break;
         letterAdviceGiven_ = true;
         announcer_->announce(QString::fromStdString(squareLetterAdvice(
-            keysToAnswerBox(widgets().squareOf(QApplication::focusWidget()), view_))));
+            keysToAnswerBox(widgets().squareOf(QApplication::focusWidget()), view()))));
         break;
     }
 }
@@ -280,7 +277,7 @@ bool MainWindow::event(QEvent* event)
 {
     // While the word is under way the Options menu is locked: its key is kept from the menu
     // bar, which would take the keyboard and the next Enter, and comes to the board instead.
-    if (event->type() == QEvent::ShortcutOverride && !view_.optionsEnabled
+    if (event->type() == QEvent::ShortcutOverride && !view().optionsEnabled
         && isOptionsKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;

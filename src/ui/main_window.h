@@ -68,7 +68,7 @@ public:
     void start();
 
     const GameSession& session() const { return session_; }
-    const GameView& view() const { return view_; }
+    const GameView& view() const;
     const WindowLayout& layout() const { return layout_; }
     const BoardWidgets& widgets() const;
     const MenuItems& menu() const { return menu_; }
@@ -116,7 +116,6 @@ private:
     GameSession session_;
     ScoreBook& book_;
     RandomSource& random_;
-    GameView view_;
     WindowLayout layout_;
     WindowState layoutInForce_ = WindowState::Normal;
     SettingsFile settings_;

@@ -222,3 +222,23 @@ TEST(ScoreSummary, ReadsEachWordAndNameWithItsPointsInOrder)
 }
 
 } // namespace
+
+// What a move says comes from what it made happen as well as from the game before and after.
+TEST(Announcements, AMoveSaysARefusalOrTheOptionChosenOrWhatChanged)
+{
+    struct Case { const char* name; ::Move move; std::string said; };
+    const Case cases[] = {
+        {"a refused peek", PeekAt{20}, "No peeks left, the free look is offered"},
+        {"a level", ChoosePlayLevel{PlayLevel::Hard}, "Hard Play chosen"},
+        {"a word set", ChooseWordSet{WordSet::AllWords}, "All Words chosen"},
+        {"the free look", UseFreeLook{}, "Free look used: 1 peek left"},
+    };
+    for (const Case& c : cases) {
+        GameFixture g;
+        g.layOut(1);
+        peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+        const GameSession before = g.session;
+        const Events happened = g.play(c.move);
+        EXPECT_EQ(announcementOf(before, g.session, g.book, happened), c.said) << c.name;
+    }
+}

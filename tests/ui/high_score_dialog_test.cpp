@@ -16,6 +16,7 @@
 #include "ui/high_score_dialog.h"
 #include "core/settings_file.h"
 #include "scores_fixtures.h"
+#include "shown_main_window.h"
 
 namespace {
 
@@ -215,20 +216,8 @@ TEST_F(ConfigFolder, AnEarnedPlaceDisablesTheMainWindowUntilTheNameIsEntered)
     form.start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // The first word guessed with no peek (1100 points), the other four wrongly.
-    QLineEdit* answer = form.widgets().answerBox;
-    for (int word = 1; word <= 5; ++word) {
-        if (word > 1)
-            QTest::mouseClick(form.widgets().squares[24], Qt::LeftButton);  // the next word
-        answer->setFocus();
-        QTest::keyClicks(answer, word == 1 ? "APPLE" : "WRONG");
-        QTest::keyClick(answer, Qt::Key_Return);
-    }
+    HighScoreDialog* dialog = playAGameOf1100(form);
     ASSERT_TRUE(form.session().gameOver);
-
-    HighScoreDialog* dialog = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<HighScoreDialog*>(window); d && d->isVisible())
-            dialog = d;
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_FALSE(form.isEnabled());

@@ -16,6 +16,7 @@
 #include "core/name_entry.h"
 #include "core/settings_file.h"
 #include "scores_fixtures.h"
+#include "shown_main_window.h"
 
 namespace {
 
@@ -42,19 +43,8 @@ void closeBoxes(const MainWindow& form)
 // and enters name into the high-score table.
 void playAGameAndEnter(MainWindow& form, const QString& name)
 {
-    QLineEdit* answer = form.widgets().answerBox;
-    for (int word = 1; word <= 5; ++word) {
-        if (word > 1)
-            QTest::mouseClick(form.widgets().squares[24], Qt::LeftButton);  // the next word
-        answer->setFocus();
-        QTest::keyClicks(answer, word == 1 ? "APPLE" : "WRONG");
-        QTest::keyClick(answer, Qt::Key_Return);
-    }
+    HighScoreDialog* dialog = playAGameOf1100(form);
     ASSERT_TRUE(form.session().gameOver);
-    HighScoreDialog* dialog = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<HighScoreDialog*>(window); d && d->isVisible())
-            dialog = d;
     ASSERT_NE(dialog, nullptr);
     dialog->nameBox()->setText(name);
     QTest::keyClick(dialog->nameBox(), Qt::Key_Return);

@@ -15,6 +15,7 @@
 #include "core/game_view.h"
 #include "ui/main_window.h"
 #include "ui/announcer.h"
+#include "ui/high_score_dialog.h"
 
 // A named colour as Qt holds it, worked out here rather than by the program, so that a
 // colour the program sets wrongly still fails.
@@ -28,6 +29,25 @@ inline void fillHighScores(ScoreBook& book, std::int16_t points)
 {
     for (HighScore& place : book.highScores)
         place = {"Best", points};
+}
+
+// Plays a game of 1100 points on a window whose every word is APPLE in row 1: the first word
+// right without a peek, the other four wrong.  Returns the name dialog that the end of the
+// game opened, or null.
+inline HighScoreDialog* playAGameOf1100(MainWindow& window)
+{
+    QLineEdit* answer = window.widgets().answerBox;
+    for (int word = 1; word <= 5; ++word) {
+        if (word > 1)
+            QTest::mouseClick(window.widgets().squares[24], Qt::LeftButton);  // the next word
+        answer->setFocus();
+        QTest::keyClicks(answer, word == 1 ? "APPLE" : "WRONG");
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<HighScoreDialog*>(shown); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
 }
 
 class ShownMainWindow {
