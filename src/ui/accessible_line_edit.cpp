@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr char kTextInName[] = "lexipeekTextInName";
+
 class AccessibleLineEdit : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
@@ -13,6 +15,7 @@ public:
     explicit AccessibleLineEdit(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+    bool textInName() const { return box()->property(kTextInName).toBool(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -74,14 +77,16 @@ public:
         if (index == 0)
             box()->setSelection(start, end - start);
     }
-    int cursorPosition() const override { return box()->cursorPosition(); }
+    int cursorPosition() const override { return textInName() ? 0 : box()->cursorPosition(); }
     void setCursorPosition(int position) override { box()->setCursorPosition(position); }
     QString text(int start, int end) const override
     {
+        if (textInName())
+            return QString();
         const QString shown = text(QAccessible::Value);
         return start < 0 || end < start ? QString() : shown.mid(start, end - start);
     }
-    int characterCount() const override { return box()->text().size(); }
+    int characterCount() const override { return textInName() ? 0 : box()->text().size(); }
     QRect characterRect(int offset) const override
     {
         const QFontMetrics metrics(box()->font());
@@ -98,7 +103,7 @@ public:
     }
     int offsetAtPoint(const QPoint& point) const override
     {
-        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+        return textInName() ? -1 : box()->cursorPositionAt(box()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
     // One run of no attributes over the whole text.
@@ -137,4 +142,9 @@ void readLineEditsWhole()
         return true;
     }();
     (void)installed;
+}
+
+void sayTextInNameOnly(QLineEdit* box)
+{
+    box->setProperty(kTextInName, true);
 }

@@ -7,4 +7,11 @@
 // otherwise what Qt's own is.
 #pragma once
 
+class QLineEdit;
+
 void readLineEditsWhole();
+
+// A locked box whose accessible name already says what it shows, as a square's does
+// ("Row 2, column 2: R,"): a screen reader reads a text box's line after its name, so the box
+// offers no text of its own and its letter is heard once.
+void sayTextInNameOnly(QLineEdit* box);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/accessible_events.h"
+#include "ui/accessible_line_edit.h"
 #include "ui/board_accessibility.h"
 #include "ui/focus_frame_edit.h"
 #include "ui/key_up_filter.h"
@@ -158,6 +159,7 @@ void BoardPanel::createControls()
         QLineEdit* square = makeLockedBox(this, new FocusFrameEdit, QString("square%1").arg(i));
         square->installEventFilter(this);
         squareKeyUps_->watch(square);  // after the panel's filter, so that it sees keys first
+        sayTextInNameOnly(square);
         w_.squares[i] = square;
     }
     w_.squares[kSquareCount / 2]->setFocusPolicy(Qt::StrongFocus);

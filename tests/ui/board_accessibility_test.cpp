@@ -94,6 +94,14 @@ TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
     QTest::mouseClick(shown.square(3), Qt::LeftButton);
     QTest::mouseClick(shown.square(10), Qt::LeftButton);  // no letter there
     EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1, column 4: L,");
+    // A screen reader reads a text box's line after its name: the letter is in the name only.
+    QAccessibleTextInterface* squareText =
+        QAccessible::queryAccessibleInterface(shown.w().squares[3])->textInterface();
+    ASSERT_NE(squareText, nullptr);
+    EXPECT_EQ(squareText->characterCount(), 0);
+    int lineStart = -1, lineEnd = -1;
+    EXPECT_EQ(squareText->textAtOffset(0, QAccessible::LineBoundary, &lineStart, &lineEnd), "");
+    EXPECT_EQ(shown.w().squares[3]->text(), "L");
     EXPECT_EQ(nameOf(shown.w().squares[10]), "Row 3, column 1: blank");  // tried, but tells no more than the eye sees
     EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: spent");
     EXPECT_EQ(nameOf(shown.w().tryMarks[1]), "Peek 2: spent");
