@@ -1,5 +1,6 @@
 #include "core/help_printing.h"
 
+#include "core/print_failures.h"
 #include "core/printer_device.h"
 
 #include <cstddef>
@@ -31,9 +32,8 @@ void printWrapped(PrinterDevice& printer, const std::string& text, float lineWid
 {
     const std::size_t length = characterCount(text);
     if (length > static_cast<std::size_t>(kMaxPrintedCharacters))
-        throw PrinterError("The text is too long to print: it has " + std::to_string(length)
-                           + " characters, and at most "
-                           + std::to_string(kMaxPrintedCharacters) + " can be printed.");
+        throw PrinterError(
+            printFailureText(PrintFailure::TextTooLong, {}, std::to_string(length)));
 
     std::string line;   // the output line being built
     float lineRun = 0;  // the sum of the widths of the pieces that make up the line

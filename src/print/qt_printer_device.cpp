@@ -10,6 +10,7 @@
 
 #include <type_traits>
 
+#include "core/print_failures.h"
 #include "print/print_entry.h"
 
 namespace {
@@ -49,36 +50,39 @@ bool sentToPrintServer(const QPrinter& printer)
     return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
-// The print server's refusal in the player's words: what happened and what to do about it.
-QString refusal(const QString& printer, ipp_status_t status, const QString& reason)
+// Throws the failure in the player's words.  A print service that has ended meanwhile is the
+// failure, whatever else went wrong after it: the printer, its queue and the document were
+// never the trouble.
+[[noreturn]] void fail(PrintFailure failure, const QString& printer = {},
+                       const QString& detail = {})
 {
+    if (failure != PrintFailure::ServiceUnreachable && !printServerReachable())
+        failure = PrintFailure::ServiceUnreachable;
+    throw PrinterError(printFailureText(failure, printer.toStdString(), detail.toStdString()));
+}
+
+} // namespace
+
+std::optional<PrintFailure> jobRefusal(ipp_status_t status)
+{
+    if (status >= IPP_STATUS_OK && status < IPP_STATUS_REDIRECTION_OTHER_SITE)
+        return std::nullopt;
     switch (status) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        return QString("The printer \"%1\" is not accepting print jobs at the moment, so "
-                       "nothing was printed. Ask whoever looks after the printer to let it "
-                       "accept jobs again, then choose Print again.").arg(printer);
+        return PrintFailure::NotAcceptingJobs;
     case IPP_STATUS_ERROR_NOT_FOUND:
-        return QString("The printer \"%1\" is no longer there, so nothing was printed. Choose "
-                       "another default printer and choose Print again.").arg(printer);
+        return PrintFailure::PrinterGone;
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
-        return QString("You are not allowed to print on the printer \"%1\", so nothing was "
-                       "printed. Ask whoever looks after the printer to let you use it.")
-            .arg(printer);
+        return PrintFailure::NotAllowed;
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return QString("The print service of this computer could not be reached, so nothing "
-                       "was printed on \"%1\". Check that printing is set up and running, "
-                       "then choose Print again.").arg(printer);
+        return PrintFailure::ServiceUnreachable;
     default:
-        return QString("The printer \"%1\" did not take the document (%2), so nothing was "
-                       "printed. Check the printer and choose Print again.")
-            .arg(printer, reason);
+        return PrintFailure::JobNotTaken;
     }
 }
-
-} // namespace
 
 QtPrinterDevice::QtPrinterDevice(std::function<void(QPrinter&)> prepare)
     : prepare_(std::move(prepare)), font_(printFont())
@@ -92,24 +96,23 @@ QPrinter& QtPrinterDevice::printer()
     if (printer_)
         return *printer_;
     if (!printServerReachable())
-        throw PrinterError("The print service of this computer could not be reached, so "
-                           "nothing was printed. Check that printing is set up and running, "
-                           "then choose Print again.");
+        fail(PrintFailure::ServiceUnreachable);
     // Qt quietly falls back to writing a PDF file when there is no default printer; the
-    // player would then see a print that went nowhere.
+    // player would then see a print that went nowhere.  A service that ends while it is asked
+    // leaves no printer either; libcups says so in this thread's last error even where the
+    // system starts a new server at once.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw PrinterError("There is no default printer, so nothing can be printed. Set up a "
-                           "printer, make it the default printer, and choose Print again.");
+        fail(cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
+                 ? PrintFailure::ServiceUnreachable
+                 : PrintFailure::NoDefaultPrinter);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setDocName("Lexipeek Help");
     printer->setCreator("Lexipeek");
     if (prepare_)
         prepare_(*printer);
     if (!printer->isValid())
-        throw PrinterError(
-            QString("The default printer \"%1\" cannot be used. Check its settings and choose "
-                    "Print again.").arg(info.printerName()).toStdString());
+        fail(PrintFailure::PrinterUnusable, info.printerName());
     printer_ = std::move(printer);
     // A new printer starts as Qt makes it: one portrait copy.
     orientation_ = Orientation::Portrait;
@@ -191,9 +194,7 @@ void QtPrinterDevice::finishDocument(QPrinter& device)
     device.printEngine()->setProperty(kJobOptions, options);
     QPainter painter;
     if (!painter.begin(&device))
-        throw PrinterError(
-            QString("The printer \"%1\" did not accept the document. Check that it is ready "
-                    "and choose Print again.").arg(name).toStdString());
+        fail(PrintFailure::DocumentNotAccepted, name);
     painter.setFont(font_);
     const QFontMetricsF metrics(font_, &device);
     const double pageHeight = device.pageLayout().paintRectPixels(device.resolution()).height();
@@ -203,9 +204,7 @@ void QtPrinterDevice::finishDocument(QPrinter& device)
         if (y > 0 && y + metrics.height() > pageHeight) {
             if (!device.newPage()) {
                 painter.end();
-                throw PrinterError(QString("The printer \"%1\" could not start a new page.")
-                                       .arg(name)
-                                       .toStdString());
+                fail(PrintFailure::NewPageNotStarted, name);
             }
             y = 0;
         }
@@ -213,13 +212,10 @@ void QtPrinterDevice::finishDocument(QPrinter& device)
         y += metrics.lineSpacing();
     }
     if (!painter.end() || device.printerState() == QPrinter::Error)
-        throw PrinterError(
-            QString("The printer \"%1\" could not finish the document.").arg(name).toStdString());
+        fail(PrintFailure::DocumentNotFinished, name);
     if (sentToPrintServer(device)) {
-        const ipp_status_t status = cupsLastError();
-        if (status < IPP_STATUS_OK || status >= IPP_STATUS_REDIRECTION_OTHER_SITE)
-            throw PrinterError(
-                refusal(name, status, QString::fromUtf8(cupsLastErrorString())).toStdString());
+        if (const std::optional<PrintFailure> refused = jobRefusal(cupsLastError()))
+            fail(*refused, name, QString::fromUtf8(cupsLastErrorString()));
     }
 }
 

@@ -7,7 +7,8 @@
 // job, so that killDoc can drop a document left unfinished by a failed print: nothing of it
 // has reached the printer.  The printer is looked up afresh for each document, and a missing
 // default printer, or a print queue that refuses the job, is reported as an error, never
-// printed into nothing.
+// printed into nothing.  A print service that ends during a print is reported as such,
+// whatever failed after it.  The errors' words are those of core/print_failures.h.
 //
 // The text is printed in a serif face of the size a printed page is read at, not in the small
 // face of the screen.
@@ -18,11 +19,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <cups/ipp.h>
+
+#include "core/print_failures.h"
 #include "core/printer_device.h"
 
 class QPrinter;
+
+// What the print server's answer to a job means for the player: nothing when it took the job.
+std::optional<PrintFailure> jobRefusal(ipp_status_t status);
 
 class QtPrinterDevice final : public PrinterDevice {
 public:

@@ -13,6 +13,7 @@
 
 #include "core/help_printing.h"
 #include "core/how_to_play_text.h"
+#include "core/print_failures.h"
 #include "ui/app_icon.h"
 #include "ui/print_module.h"
 #include "core/printer_device.h"
@@ -61,10 +62,6 @@ private:
     PrinterDevice& printer_;
     const std::atomic<bool>& givenUp_;
 };
-
-const char kNotAnswering[] =
-    "The print service of this computer is not answering, so nothing was printed. Check that "
-    "printing is running, then choose Print again.";
 
 } // namespace
 
@@ -244,7 +241,7 @@ void HelpWindow::printGivenUp()
 {
     job_->givenUp = true;
     endPrint();
-    showPrintFailure(kNotAnswering);
+    showPrintFailure(printFailureText(PrintFailure::ServiceNotAnswering));
     emit printEnded();
 }
 

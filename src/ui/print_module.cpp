@@ -6,6 +6,7 @@
 
 #include <system_error>
 
+#include "core/print_failures.h"
 #include "print/print_entry.h"
 
 // The build names both places.
@@ -33,9 +34,8 @@ std::unique_ptr<PrinterDevice> openSystemPrinter(const std::filesystem::path& mo
                    ::dlsym(handle, kOpenSystemPrinterSymbol))))
         failure = ::dlerror();
     if (!open)
-        throw PrinterError("Lexipeek cannot print: its printing module \"" + module.string()
-                           + "\" could not be loaded (" + (failure ? failure : "no reason given")
-                           + "). Installing Lexipeek again should bring it back.");
+        throw PrinterError(printFailureText(PrintFailure::ModuleNotLoaded, module.string(),
+                                            failure ? failure : "no reason given"));
     return std::unique_ptr<PrinterDevice>(open());
 }
 

@@ -22,11 +22,14 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
+#include <utility>
 
 #include "ui/help_window.h"
 #include "core/help_printing.h"
 #include "core/how_to_play_text.h"
+#include "core/print_failures.h"
 #include "ui/print_module.h"
 #include "print/qt_printer_device.h"
 #include "ui/widget_look.h"
@@ -459,6 +462,33 @@ TEST(PrintModule, IsFoundFromTheProgramsFolder)
     EXPECT_TRUE(elsewhere.ends_with("/lib/lexipeek/liblexipeek-print.so")) << elsewhere;
 }
 
+// What the print server answers to a job, as the player hears of it: nothing when the job was
+// taken, the failure's own words when the server says why, and its reason otherwise.
+TEST(JobRefusal, EachAnswerOfThePrintServer)
+{
+    const std::pair<ipp_status_t, std::optional<PrintFailure>> answers[] = {
+        {IPP_STATUS_OK, std::nullopt},
+        {IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED, std::nullopt},
+        {IPP_STATUS_OK_CONFLICTING, std::nullopt},
+        {IPP_STATUS_OK_EVENTS_COMPLETE, std::nullopt},
+        {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, PrintFailure::NotAcceptingJobs},
+        {IPP_STATUS_ERROR_NOT_FOUND, PrintFailure::PrinterGone},
+        {IPP_STATUS_ERROR_FORBIDDEN, PrintFailure::NotAllowed},
+        {IPP_STATUS_ERROR_NOT_AUTHENTICATED, PrintFailure::NotAllowed},
+        {IPP_STATUS_ERROR_NOT_AUTHORIZED, PrintFailure::NotAllowed},
+        {IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED, PrintFailure::NotAllowed},
+        {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, PrintFailure::ServiceUnreachable},
+        {IPP_STATUS_ERROR_INTERNAL, PrintFailure::JobNotTaken},
+        {IPP_STATUS_ERROR_BAD_REQUEST, PrintFailure::JobNotTaken},
+        {IPP_STATUS_REDIRECTION_OTHER_SITE, PrintFailure::JobNotTaken},
+        {IPP_STATUS_CUPS_INVALID, PrintFailure::JobNotTaken},
+    };
+    for (const auto& [status, failure] : answers) {
+        SCOPED_TRACE(static_cast<int>(status));
+        EXPECT_EQ(jobRefusal(status), failure);
+    }
+}
+
 // Print ends in a message box with this text; the help window goes on working, and printing
 // again says it again.
 void expectPrintRefused(HelpWindow* help, const QString& message)
@@ -522,29 +552,49 @@ private:
 };
 
 // The server's process held stopped, as a print server that hangs: every request to it waits.
+// Ended while stopped, as a print server that crashes, it is started again afresh, with its
+// printer, when the test is over.
 class StoppedServer {
 public:
-    StoppedServer()
+    // Stops the server at once, or when stop() is called: from any thread, once.
+    explicit StoppedServer(bool now = true)
     {
         QFile file(ownServer() + "/run/cupsd.pid");
         if (file.open(QIODevice::ReadOnly))
             pid_ = file.readAll().trimmed().toInt();
-        if (pid_ > 0 && ::kill(pid_, SIGSTOP) != 0)
-            pid_ = 0;
+        if (now)
+            stop();
     }
-    ~StoppedServer() { resume(); }
+    ~StoppedServer()
+    {
+        resume();
+        if (ended_) {
+            QProcess start;
+            start.start(LEXIPEEK_PRIVATE_CUPS, {"start", ownServer()});
+            start.waitForFinished(30000);
+        }
+    }
     StoppedServer(const StoppedServer&) = delete;
     StoppedServer& operator=(const StoppedServer&) = delete;
-    bool ok() const { return pid_ > 0; }
+    void stop() { stopped_ = pid_ > 0 && ::kill(pid_, SIGSTOP) == 0; }
+    bool ok() const { return stopped_; }
     void resume()
     {
         if (pid_ > 0)
             ::kill(pid_, SIGCONT);
         pid_ = 0;
     }
+    bool end()
+    {
+        ended_ = stopped_ && ::kill(pid_, SIGKILL) == 0;
+        pid_ = 0;
+        return ended_;
+    }
 
 private:
     pid_t pid_ = 0;
+    std::atomic<bool> stopped_{false};
+    bool ended_ = false;
 };
 
 // What pdfinfo says of each page of a PDF: its size in points and its rotation.
@@ -661,6 +711,57 @@ TEST(PrintOnOwnServer, AServerThatHangsLeavesTheGameAnswering)
     ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
     expectPrintedHelpText(printedLines(words));
     closeAllWindows();
+}
+
+// A server that stops in the middle of a print and then ends, as one that crashes: the
+// printer was there, the service was not, and the player is told so, as for a service that
+// was never running, whichever step of the print it ended in.  Once a server runs again,
+// Print prints.
+TEST(PrintOnOwnServer, AServerThatEndsDuringAPrintIsSaidToBeUnreachable)
+{
+    struct Case {
+        const char* name;
+        bool stopsOnceThePrinterIsFound;  // otherwise before Print, so the lookup waits
+        std::string printer;              // named when the print had found it
+    };
+    const QString pdf = ownServer() + "/out/print.pdf";
+    for (const Case& test : {Case{"while the printer is looked up", false, ""},
+                             Case{"while the document is sent", true, "Test"}}) {
+        SCOPED_TRACE(test.name);
+        std::optional<StoppedServer> server;
+        server.emplace(!test.stopsOnceThePrinterIsFound);
+        // The window keeps its printer for the next Print, which leaves the server alone.
+        auto device = std::make_unique<QtPrinterDevice>([&, once = true](QPrinter&) mutable {
+            if (test.stopsOnceThePrinterIsFound && std::exchange(once, false))
+                server->stop();
+        });
+        QPointer<HelpWindow> help = new HelpWindow([&] { return std::move(device); });
+        HelpWindow::showHowToPlay(help);
+
+        QSignalSpy ended(help.data(), &HelpWindow::printEnded);
+        help->printAction()->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->ok(); }, 10000))
+            << "the test's print server could not be stopped";
+        QTest::qWait(300);
+        ASSERT_TRUE(help->printing()) << "the print did not wait for the stopped server";
+        ASSERT_TRUE(server->end());
+        ASSERT_TRUE(ended.wait(10000)) << "the print did not end when the server did";
+        auto* box = help->findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr) << "a print that went nowhere was not reported";
+        EXPECT_EQ(box->text().toStdString(),
+                  printFailureText(PrintFailure::ServiceUnreachable, test.printer));
+        box->button(QMessageBox::Ok)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        server.reset();  // and started again
+
+        QFile::remove(pdf);
+        ASSERT_TRUE(printAndWait(help));
+        EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
+        const QByteArray words = waitForPrintedWords(pdf);
+        ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+        expectPrintedHelpText(printedLines(words));
+        closeAllWindows();
+    }
 }
 
 // A server that answers but has no printer: the message that says so.
