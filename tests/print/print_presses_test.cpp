@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 
 #include "real_display.h"
@@ -82,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Asked for again once the first copy is on its way and the moment has passed.
         Presses{"AltPAgainAfterTheMoment",
                 [](HelpWindow& help) {
-                    QElapsedTimer sincePress;
-                    sincePress.start();
+                    // The press was taken before its job reached the server.
+                    const int before = jobsSoFar();
                     if (!realdisplay::key("alt+p")
+                        || !QTest::qWaitFor([before] { return jobsSoFar() > before; }, 30000)
                         || !QTest::qWaitFor([&help] { return !help.printing(); }, 30000))
                         return false;
-                    QTest::qWait(std::max<int>(
-                        0, static_cast<int>(deliberateMoment().count() - sincePress.elapsed()) + 200));
+                    QTest::qWait(static_cast<int>(deliberateMoment().count()) + 100);
                     return realdisplay::key("alt+p");
                 },
                 2}),
