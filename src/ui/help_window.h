@@ -53,8 +53,9 @@ public:
     // Print hands the job to a thread of its own, so that the game goes on answering whatever
     // the print server does, and shows the busy pointer over this window until the job is
     // done.  One press, one copy: Print chosen again within a moment of the last time (a
-    // double click, a bouncing or held key) prints nothing more.  A job that takes longer than this (30 s unless a test sets another) is given
-    // up: the player is told that the print service is not answering.
+    // double click, a bouncing or held key) prints nothing more.  A job that takes longer
+    // than this (30 s unless a test sets another) is given up: the player is told that the
+    // print service is not answering.
     void setPrintWaitLimit(std::chrono::milliseconds limit) { printWaitLimit_ = limit; }
     bool printing() const { return job_ != nullptr; }
 

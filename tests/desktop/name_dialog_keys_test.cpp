@@ -40,7 +40,8 @@ protected:
             if (word < 5)
                 QTest::keyClick(shown.answer(), Qt::Key_Return);
         }
-        if (!realdisplay::waitForActive(shown.window.get()) || !realdisplay::xdotool(GetParam().xdotool))
+        if (!realdisplay::waitForActive(shown.window.get())
+            || !realdisplay::xdotool(GetParam().xdotool))
             return nullptr;
         // Whatever the keys would do is done.
         QTest::qWait(300);
@@ -50,7 +51,8 @@ protected:
         return nullptr;
     }
 
-    // Waits until the player has had the moment to see the dialog, then types a name.
+    // Waits until the player has had the moment to see the dialog, then types a name after
+    // an Alt+O, which types nothing.
     bool enterName(HighScoreDialog* dialog, const QString& name)
     {
         if (!realdisplay::waitForActive(dialog))

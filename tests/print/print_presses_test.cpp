@@ -36,6 +36,11 @@ struct Presses {
 
 void PrintTo(const Presses& presses, std::ostream* out) { *out << presses.name; }
 
+bool altPTwice(int apartMs)
+{
+    return realdisplay::xdotool({"key", "--delay", QString::number(apartMs), "alt+p", "alt+p"});
+}
+
 bool doubleClickOnPrint(HelpWindow& help, int apartMs)
 {
     const QPoint at = help.menuBar()->actionGeometry(help.printAction()).center();
@@ -70,12 +75,8 @@ TEST_P(PrintPresses, MakeOneCopyAPress)
 INSTANTIATE_TEST_SUITE_P(
     Presses, PrintPresses,
     ::testing::Values(
-        Presses{"AltPTwice30MsApart",
-                [](HelpWindow&) { return realdisplay::xdotool({"key", "--delay", "30", "alt+p", "alt+p"}); },
-                1},
-        Presses{"AltPTwice150MsApart",
-                [](HelpWindow&) { return realdisplay::xdotool({"key", "--delay", "150", "alt+p", "alt+p"}); },
-                1},
+        Presses{"AltPTwice30MsApart", [](HelpWindow&) { return altPTwice(30); }, 1},
+        Presses{"AltPTwice150MsApart", [](HelpWindow&) { return altPTwice(150); }, 1},
         Presses{"DoubleClick", [](HelpWindow& help) { return doubleClickOnPrint(help, 80); }, 1},
         // Asked for again once the first copy is on its way and the moment has passed.
         Presses{"AltPAgainAfterTheMoment",
