@@ -2,10 +2,15 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "ui/deliberate_input.h"
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The tests type faster than any hand: every key and press counts, unless a test of the
+    // guard itself sets the moment back.
+    setDeliberateMoment(std::chrono::milliseconds(0));
     return RUN_ALL_TESTS();
 }

@@ -184,7 +184,7 @@ void HelpWindow::setSize(const HelpSize& size)
 void HelpWindow::print()
 {
     // One print at a time: the busy pointer says that one is on its way.
-    if (job_)
+    if (!printPresses_.isNewPress() || job_)
         return;
     auto job = std::make_shared<PrintJob>();
     job->printerSource = printerSource_;

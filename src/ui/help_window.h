@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/help_layout.h"
+#include "ui/deliberate_input.h"
 
 class PrinterDevice;
 class QAction;
@@ -51,8 +52,10 @@ public:
 
     // Print hands the job to a thread of its own, so that the game goes on answering whatever
     // the print server does, and shows the busy pointer over this window until the job is
-    // done.  A job that takes longer than this (30 s unless a test sets another) is given
-    // up: the player is told that the print service is not answering.
+    // done.  One press, one copy: Print chosen again within a moment of the last time (a
+    // double click, a bouncing or held key) prints nothing more.  A job that takes longer
+    // than this (30 s unless a test sets another) is given up: the player is told that the
+    // print service is not answering.
     void setPrintWaitLimit(std::chrono::milliseconds limit) { printWaitLimit_ = limit; }
     bool printing() const { return job_ != nullptr; }
 
@@ -77,6 +80,7 @@ private:
     // Opened on the first Print and lent to each job; a job that is given up keeps it.
     std::unique_ptr<PrinterDevice> printer_;
     std::shared_ptr<PrintJob> job_;  // the print on its way, if there is one
+    SeparatePresses printPresses_;
     QTimer* printWait_ = nullptr;
     std::chrono::milliseconds printWaitLimit_{30000};
     QCursor textCursor_;  // the box's own pointer, put back after the busy one

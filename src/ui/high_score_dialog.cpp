@@ -117,6 +117,7 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, QWidget* mainWindow)
 void HighScoreDialog::ask(std::int16_t total, const QString& spokenLeadIn)
 {
     total_ = total;
+    keysStartOnActivation_ = true;
     // The name last entered is selected: typing replaces it, Enter keeps it, and a screen
     // reader reads it whole.
     nameBox_->selectAll();
@@ -128,18 +129,25 @@ void HighScoreDialog::ask(std::int16_t total, const QString& spokenLeadIn)
 }
 
 // Every key typed into the name box: Enter confirms the name, and a character a name may not
-// hold never reaches it.
+// hold never reaches it, nor does a key the player cannot have meant for the dialog, nor a
+// letter typed with Alt, which is a menu's key elsewhere.
 bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != nameBox_ || event->type() != QEvent::KeyPress)
+    const bool press = event->type() == QEvent::KeyPress;
+    if (watched != nameBox_ || (!press && event->type() != QEvent::KeyRelease))
         return false;
-    const std::optional<char16_t> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!keys_.meant(key))
+        return press;
+    const std::optional<char16_t> typed = typedCharacter(key);
     if (!typed)
         return false;
     if (*typed == u'\r') {
         confirm();
         return true;
     }
+    if (*typed != u'\b' && (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+        return true;
     const int allowed = nameCharacter(*typed);
     if (allowed == *typed)
         return false;
@@ -171,6 +179,10 @@ void HighScoreDialog::comeForward()
 void HighScoreDialog::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keysStartOnActivation_) {
+        keysStartOnActivation_ = false;
+        keys_.start();
+    }
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)
         && isVisible())
         QMetaObject::invokeMethod(this, &HighScoreDialog::comeForward, Qt::QueuedConnection);

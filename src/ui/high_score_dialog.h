@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/score_book.h"
+#include "ui/deliberate_input.h"
 
 class QCloseEvent;
 class QLabel;
@@ -22,10 +23,12 @@ public:
     // nor keeps the keyboard when a click activates it.  It deletes itself when closed.
     explicit HighScoreDialog(ScoreBook& book, QWidget* mainWindow = nullptr);
 
-    // Shows the dialog in front with the keyboard, to enter the given game total.  A screen
-    // reader reads the dialog's description as it opens: the lead-in (how the game ended),
-    // then the message.  Orca drops a notification shown just before a window opens amid
-    // many other changes, so what leads to the dialog is said with it.
+    // Shows the dialog in front with the keyboard, to enter the given game total.  It takes
+    // no key pressed before the player could see or hear it: the keys count from a moment
+    // after it has the keyboard (ui/deliberate_input.h).  A screen reader reads the dialog's
+    // description as it opens: the lead-in (how the game ended), then the message.  Orca
+    // drops a notification shown just before a window opens amid many other changes, so what
+    // leads to the dialog is said with it.
     void ask(std::int16_t total, const QString& spokenLeadIn = {});
 
     QLineEdit* nameBox() const { return nameBox_; }
@@ -44,8 +47,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing a shown dialog counts as Enter in the name box; a hidden one enters nothing.
     void closeEvent(QCloseEvent* event) override;
-    // Some window managers offer to minimize the dialog whatever it asks, and take the main
-    // window with it: it comes straight back.
+    // The first activation after the dialog is shown starts its keys.  Some window managers
+    // offer to minimize the dialog whatever it asks, and take the main window with it: it
+    // comes straight back.
     void changeEvent(QEvent* event) override;
 
 private:
@@ -54,6 +58,8 @@ private:
 
     ScoreBook& book_;
     std::int16_t total_ = 0;
+    DeliberateKeys keys_;
+    bool keysStartOnActivation_ = false;  // shown, and not yet given the keyboard
     int enteredPlace_ = -1;
     QString enteredName_;
     QLabel* message_ = nullptr;

@@ -13,6 +13,7 @@
 
 #include "real_display.h"
 #include "core/scoring.h"
+#include "ui/deliberate_input.h"
 #include "ui/high_score_dialog.h"
 #include "scores_fixtures.h"
 #include "shown_main_window.h"
@@ -66,6 +67,8 @@ TEST_P(NameDialogKeepsTheKeys, AfterAClickOnTheMainWindow)
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(realdisplay::waitForActive(dialog));
     ASSERT_FALSE(shown.window->isEnabled());
+    // The player has seen the dialog: keys typed before then would count for nothing.
+    QTest::qWait(static_cast<int>(deliberateMoment().count()) + 100);
 
     // A click inside the main window makes the window manager give it the focus (a click on
     // its title bar would not: openbox hands that one to the modal dialog itself).  Wait for

@@ -252,7 +252,9 @@ def main():
                           dialog_at, "the name box")
 
         # The name entered: its place is said, the keyboard is back in the answer box, and
-        # F2 reads the game and the table.
+        # F2 reads the game and the table.  The dialog takes keys a moment after it comes up,
+        # as a player types once the dialog has been heard.
+        time.sleep(0.7)
         type_text("AB")
         since = listener.mark()
         key("Return")

@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
+#include <chrono>
+
+#include "ui/deliberate_input.h"
 #include "ui/main_window.h"
 #include "fixed_draws.h"
 #include "ui/high_score_dialog.h"
@@ -167,6 +171,42 @@ TEST_F(NameDialog, EnterWithANameEntersItAndHidesTheDialog)
     EXPECT_EQ(book.highScores[1].name, "Kim");
     EXPECT_EQ(form->enteredPlace(), 1);
     EXPECT_EQ(form->enteredName(), "Kim");
+}
+
+// Enters as the display stamps them, with the moment a player needs to see the dialog: an
+// Enter made as the dialog came up that reaches it only after the moment (the program was
+// busy meanwhile), and a held key's repeat that Qt did not mark as one, enter nothing.  A new
+// press after the moment does.
+TEST_F(NameDialog, TakesNoEnterMadeBeforeTheMomentNorAHeldOne)
+{
+    using namespace std::chrono;
+    setDeliberateMoment(std::nullopt);
+    const auto keepTheTestsPace = qScopeGuard([] { setDeliberateMoment(milliseconds(0)); });
+    // The display's stamps: milliseconds of the steady clock, in 32 bits.
+    const auto now = [] {
+        return static_cast<quint32>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+    const auto enter = [this](QEvent::Type type, quint32 stamp) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, 36, Qt::Key_Return, 0, "\r");
+        key.setTimestamp(stamp);
+        QApplication::sendEvent(nameBox, &key);
+    };
+    showDialog();
+    const quint32 cameUp = now();
+    QTest::qWait(static_cast<int>(deliberateMoment().count()) + 50);
+    type(nameBox, "Kim");
+    enter(QEvent::KeyPress, cameUp);
+    EXPECT_TRUE(form->isVisible()) << "an Enter made as the dialog came up entered the name";
+    const quint32 repeated = now();
+    enter(QEvent::KeyRelease, repeated);
+    enter(QEvent::KeyPress, repeated);
+    EXPECT_TRUE(form->isVisible()) << "a held Enter entered the name";
+
+    QTest::qWait(5);
+    enter(QEvent::KeyPress, now());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(book.highScores[0].name, "Kim");
 }
 
 TEST_F(NameDialog, EnterOnAnEmptyBoxGivesTheMainWindowBackAndHidesTheDialog)

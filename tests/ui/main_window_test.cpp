@@ -1,6 +1,7 @@
 // The main window after start-up, and a game played through it with mouse and keys.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -186,6 +187,31 @@ TEST_F(MainWindowTest, TheFreeLookShowsUseWhileFocusedAndGivesATryBack)
     EXPECT_EQ(face(tryBox(9)), qtColour(colours::Purple));
     EXPECT_EQ(QApplication::focusWidget(), square(12));
     EXPECT_EQ(freeLook->text(), "free look");
+}
+
+// However the free look is pressed, the keyboard goes to the centre square: here by a screen
+// reader's or a switch's press, which leaves the keyboard where it was.
+TEST_F(MainWindowTest, TheFreeLookPutsTheKeyboardOnTheCentreSquare)
+{
+    square(20)->setFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(square(20), Qt::Key_Return);
+    QPushButton* freeLook = w().freeLookButton;
+    ASSERT_TRUE(freeLook->isEnabled());
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(freeLook);
+    ASSERT_NE(button, nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([freeLook] { return !freeLook->isVisible(); }));
+    EXPECT_EQ(QApplication::focusWidget(), square(12));
+}
+
+// A double click on a square, as the window system reports it (press, release, press, double
+// click, release), is one peek.
+TEST_F(MainWindowTest, ADoubleClickOnASquarePeeksOnce)
+{
+    const QPoint at = square(7)->mapTo(window.get(), square(7)->rect().center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(window->session().triesUsed, 1);
 }
 
 TEST_F(MainWindowTest, AWholeGameEndsAndEnterPlaysAgain)

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "fixed_draws.h"
+#include "ui/deliberate_input.h"
 #include "ui/main_window.h"
 #include "ui/quit_requests.h"
 #include "ui/high_score_dialog.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setDeliberateMoment(std::chrono::milliseconds(0));  // the name is typed at once
 
     ScoreBook book;
     FixedDraws random;
