@@ -240,9 +240,13 @@ if ((twice)); then
   dpkg-source -x "$dsc" "$second" >"$work/second.unpack.log" 2>&1 ||
     { cat "$work/second.unpack.log"; fault "dpkg-source -x $(basename "$dsc") failed"; }
   say "building again, with the nocheck profile, from the source package unpacked in $second"
-  (umask 002 && TZ=America/St_Johns DEB_BUILD_OPTIONS=nocheck build "$second" -b -Pnocheck)
+  (umask 002 && TZ=America/St_Johns build "$second" -b -Pnocheck)
   grep -qE '^Test project |tests passed' "$second.log" && fault "the nocheck build ran tests"
   find "$second"/obj-* -name 'game_rules_test' | grep -q . && fault "the nocheck build built tests"
+  # DEB_BUILD_OPTIONS=nocheck, without the profile, leaves the tests out as well.
+  (cd "$second" && DEB_BUILD_OPTIONS=nocheck make -s -f debian/rules -n \
+    override_dh_auto_configure) | grep -q -- '-DLEXIPEEK_BUILD_TESTS=OFF' ||
+    fault "DEB_BUILD_OPTIONS=nocheck still builds the tests"
   for built in "$work"/first/*.deb; do
     other=$work/second/in/another/place/$(basename "$built")
     if cmp -s "$built" "$other"; then
