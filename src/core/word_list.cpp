@@ -1,4 +1,5 @@
-// The 2000 words of the game, in four blocks.
+// The 2000 words of the game, in four blocks.  The Lexipeek developers compiled the list for
+// the game's first version; it is under the program's own licence (MIT, see LICENSE).
 #include "core/word_list.h"
 
 #include <array>

@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
-# Builds the Debian package as a distribution would, from a clean copy of the tree
-# (dpkg-buildpackage: the source package and the binary one), and checks it:
+# Builds the Debian package as a distribution would, from a clean copy of the tree and the
+# upstream tarball that scripts/upstream-tarball.sh makes of it (dpkg-buildpackage: the
+# source package, 3.0 (quilt), and the binary one, the headless tests run by dh_auto_test),
+# and checks it:
+#  - the tree is that tarball and debian/, and dh_auto_test ran the tests labelled headless,
+#    every one passing;
 #  - lintian --pedantic says nothing of the .dsc, the .deb or the rest of the upload (any
-#    tag, error to pedantic, fails; a tag overridden in debian/*.lintian-overrides is silent);
+#    tag, error to pedantic, fails; a tag overridden in debian/*lintian-overrides is silent);
 #  - the .deb holds the program in /usr/games, its print module in /usr/lib/lexipeek, the
 #    manual page compressed and clean under groff -ww, the menu entry, the metainfo and the
-#    icons, all valid, the licence once as a machine-readable copyright file, and no
-#    maintainer script or conffile (apt-get remove then leaves nothing in dpkg's status);
+#    icons, all valid, the player's README, the licence once as a machine-readable copyright
+#    file, and no maintainer script or conffile;
 #  - the program as unpacked answers --help and --version with no display, and the ways to
 #    its print module and its licence built into it lead to the unpacked files;
-#  - a second build, from another copy in another folder, later, under another time zone
-#    and umask, gives the same bytes.
+#  - autopkgtest runs debian/tests on the package installed on this machine (the command line
+#    with no display, the print module's libraries, the game's window under xvfb-run and
+#    SIGTERM), and its window test fails when the game shows no window on the display;
+#    apt-get remove then leaves nothing behind, not even an entry in dpkg's status;
+#  - a second build, from the source package unpacked in another folder, later, under another
+#    time zone and umask and with the nocheck profile (no tests built or run), gives the same
+#    bytes.
+# autopkgtest installs the package with apt-get, so that part needs root; as anyone else, or
+# without autopkgtest, it says it skipped it.  A lexipeek installed before the check is left
+# installed, at the version just built.
 # Usage: debian_package_check.sh [--once]     (--once: no second build, no comparison)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 twice=1
 [[ ${1:-} == --once ]] && twice=0
-for tool in dpkg-buildpackage dh lintian dpkg-deb desktop-file-validate groff; do
+for tool in dpkg-buildpackage dh lintian dpkg-deb desktop-file-validate groff xz; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/packages.sh lists what this check needs)"
     exit 0
@@ -29,7 +41,8 @@ fault() { echo "FAULT: $*"; faults=$((faults + 1)); }
 say() { printf '%s [%4ds] %s\n' "debian package" "$SECONDS" "$*"; }
 
 # copy_tree DEST: the tree as git sees it (committed or not, ignored files left out), or the
-# whole folder without build output when it is no git checkout.
+# whole folder without build output when it is no git checkout: the files of the upstream
+# tarball, and debian/.
 copy_tree() {
   mkdir -p "$1"
   if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -38,7 +51,8 @@ copy_tree() {
       xargs -0 cp --parents -t "$1")
   else
     tar -C "$root" --exclude=./.git --exclude=./build --exclude='./build-*' \
-      --exclude='./obj-*' --exclude=./debian/lexipeek --exclude=./debian/.debhelper -cf - . |
+      --exclude='./obj-*' --exclude=./Testing --exclude=./debian/lexipeek \
+      --exclude=./debian/.debhelper -cf - . |
       tar -C "$1" -xf -
   fi
 }
@@ -47,7 +61,7 @@ copy_tree() {
 build() {
   local folder=$1
   shift
-  if ! (cd "$folder" && DEB_BUILD_OPTIONS="parallel=$(nproc)" \
+  if ! (cd "$folder" && DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \
         dpkg-buildpackage -us -uc "$@" >"$folder.log" 2>&1); then
     tail -n 40 "$folder.log"
     echo "FAULT: dpkg-buildpackage $* failed in $folder (log above)"
@@ -56,16 +70,40 @@ build() {
 }
 
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+upstream=${version%-*}
+[[ $version == "$upstream"-* ]] || fault "the version $version has no Debian revision"
+[[ $(cat "$root/debian/source/format") == "3.0 (quilt)" ]] ||
+  fault "the source format is not 3.0 (quilt)"
 arch=$(dpkg --print-architecture)
-first=$work/first/lexipeek
+first=$work/first/lexipeek-$upstream
 copy_tree "$first"
-say "building $version from a copy in $first"
+"$root/scripts/upstream-tarball.sh" "$work/first" >/dev/null
+say "building $version from $(basename "$(readlink -f "$work/first/lexipeek_$upstream.orig.tar.xz")") and a copy in $first"
 build "$first"
 deb=$work/first/lexipeek_${version}_${arch}.deb
+dsc=$work/first/lexipeek_${version}.dsc
 changes=$work/first/lexipeek_${version}_${arch}.changes
 say "built $(basename "$deb") and the source package"
 
-# lintian on everything the upload holds: .dsc, .deb, the debug symbols, .buildinfo.
+# The source package: the upstream tarball as it is, and debian/ with no patches; dpkg-source
+# -b would have refused a tree that differs from the tarball outside debian/.
+grep -q "lexipeek_$upstream.orig.tar.xz$" "$dsc" || fault "the .dsc names no upstream tarball"
+debian_files=$(tar -tJf "$work/first/lexipeek_${version}.debian.tar.xz")
+grep -v '^debian/' <<<"$debian_files" && fault "the Debian tarball holds more than debian/"
+grep '^debian/patches/.' <<<"$debian_files" && fault "the source package patches the upstream source"
+grep '/debian/' <(tar -tJf "$work/first/lexipeek-$upstream.tar.xz") &&
+  fault "the upstream tarball holds the Debian packaging"
+# dh_auto_test ran the headless tests, all of them passing.
+tests_said=$(sed -n '/dh_auto_test/,/dh_prep\|dh_testroot/p' "$first.log")
+if ! grep -qE '^100% tests passed, 0 tests failed out of [1-9]' <<<"$tests_said" ||
+   ! grep -qE '^headless += ' <<<"$tests_said"; then
+  fault "dh_auto_test ran no headless tests, or not all passed:"
+  tail -n 20 <<<"$tests_said"
+fi
+say "dh_auto_test: $(grep -E '^100% tests passed' <<<"$tests_said" | sed 's/.*out of //') headless tests passed, $(grep -E '^Total Test time' <<<"$tests_said" | sed 's/.*= *//')"
+
+# lintian on everything the upload holds: .dsc, both tarballs, .deb, the debug symbols,
+# .buildinfo.
 lintian_said=$(lintian --pedantic --display-info --display-experimental --no-cfg \
   "$changes" 2>&1 | grep -v '^running with root privileges' || true)
 if [[ -n $lintian_said ]]; then
@@ -84,8 +122,9 @@ expected=(
   "-rw-r--r-- ./usr/share/applications/$app.desktop"
   "-rw-r--r-- ./usr/share/metainfo/$app.metainfo.xml"
   "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$app.svg"
+  "-rw-r--r-- ./usr/share/doc/lexipeek/README.md"
   "-rw-r--r-- ./usr/share/doc/lexipeek/copyright"
-  "-rw-r--r-- ./usr/share/doc/lexipeek/changelog.gz")
+  "-rw-r--r-- ./usr/share/doc/lexipeek/changelog.Debian.gz")
 for size in 16 32 48 64 128 256; do
   expected+=("-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
 done
@@ -103,6 +142,11 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -xO --wildcards '*triggers' 2>/dev/null | g
 [[ $(dpkg-deb --field "$deb" Section) == games ]] || fault "the package is not in games"
 [[ $(dpkg-deb --field "$deb" Maintainer) =~ \<[^@\>]+@[^@\>]+\>$ ]] ||
   fault "the Maintainer has no e-mail address"
+[[ $(dpkg-deb --field "$deb" Recommends) == "fonts-dejavu-core, fonts-liberation2" ]] ||
+  fault "the fonts are not the package's Recommends"
+[[ $(dpkg-deb --field "$deb" Suggests) == "orca, qt6-wayland" ]] ||
+  fault "the package does not suggest orca and qt6-wayland"
+grep -E '^Depends:.*fonts-' <(dpkg-deb --field "$deb") && fault "the package depends on fonts"
 
 unpacked=$work/unpacked
 dpkg-deb -x "$deb" "$unpacked"
@@ -111,6 +155,10 @@ dpkg-deb -x "$deb" "$unpacked"
   fault "the copyright file is not in the machine-readable format"
 grep -q '^License: Expat$' "$unpacked/usr/share/doc/lexipeek/copyright" ||
   fault "the copyright file gives no licence"
+grep -q '^Files: src/core/word_list.cpp$' "$unpacked/usr/share/doc/lexipeek/copyright" ||
+  fault "the copyright file does not say where the word list comes from"
+cmp -s "$unpacked/usr/share/doc/lexipeek/README.md" "$root/docs/playing.md" ||
+  fault "the installed README is not the player's (docs/playing.md)"
 man_said=$(zcat "$unpacked/usr/share/man/man6/lexipeek.6.gz" | groff -man -ww -z 2>&1)
 [[ -z $man_said ]] || fault "groff -ww on the manual page: $man_said"
 desktop_said=$(desktop-file-validate "$unpacked/usr/share/applications/$app.desktop" 2>&1)
@@ -120,7 +168,7 @@ desktop_said=$(desktop-file-validate "$unpacked/usr/share/applications/$app.desk
 
 # The program as unpacked: no display needed for --help and --version.
 program=$unpacked/usr/games/lexipeek
-"$root/tests/core/command_line_check.sh" "$program" "${version%%-*}" ||
+"$root/tests/core/command_line_check.sh" "$program" "$upstream" ||
   fault "the packaged program's command line (above)"
 # The files the program finds from its own folder, and the installed places it falls back on,
 # as the build compiled them in: each leads to a file in the package.
@@ -138,12 +186,67 @@ for name in LEXIPEEK_PRINT_MODULE_FROM_PROGRAM LEXIPEEK_LICENCE_FROM_PROGRAM \
 done
 say "contents, manual page, desktop entry, metainfo and the program's command line checked"
 
+# autopkgtest: debian/tests of the source package, on the package installed on this machine.
+installed() { dpkg-query -W -f='${db:Status-Abbrev}' lexipeek 2>/dev/null | grep -q '^.i'; }
+if ! command -v autopkgtest >/dev/null; then
+  say "SKIPPED autopkgtest: it is not installed (scripts/packages.sh lists it)"
+elif ((EUID != 0)); then
+  say "SKIPPED autopkgtest: installing the package needs root"
+else
+  installed && was_installed=1 || was_installed=0
+  if ! autopkgtest --no-built-binaries "$deb" "$dsc" -- null >"$work/autopkgtest.log" 2>&1; then
+    fault "autopkgtest failed:"
+    tail -n 40 "$work/autopkgtest.log"
+  fi
+  results=$(sed -n '/@@@@@@@@@@@@@@@@@@@@ summary$/,$p' "$work/autopkgtest.log")
+  for test in command-line print-module game-window; do
+    grep -qE "^$test +PASS" <<<"$results" || fault "autopkgtest: $test did not pass"
+  done
+  say "autopkgtest: $(grep -cE ' PASS' <<<"$results") tests passed"
+  sed -n 's/^\(window .* shown after .*\)/  \1/p' "$work/autopkgtest.log"
+
+  # The window test fails when the game shows no window on the display: here the game runs on
+  # Qt's offscreen platform, whose window no display ever sees.
+  autopkgtest_status=0
+  autopkgtest --no-built-binaries --test-name=game-window --env=QT_QPA_PLATFORM=offscreen \
+    --env=LEXIPEEK_WINDOW_WAIT=5 "$deb" "$dsc" -- null >"$work/no-window.log" 2>&1 ||
+    autopkgtest_status=$?
+  if ((autopkgtest_status != 4)) || ! grep -q 'FAULT: no window titled Lexipeek' "$work/no-window.log"
+  then
+    fault "autopkgtest's window test did not fail (status $autopkgtest_status) with no window:"
+    tail -n 20 "$work/no-window.log"
+  fi
+  say "autopkgtest with no window on the display: failed as it must (status $autopkgtest_status)"
+
+  if ((was_installed)); then
+    say "lexipeek was installed before this check: the version just built stays installed"
+  else
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y lexipeek >"$work/remove.log" 2>&1 ||
+      fault "apt-get remove lexipeek failed: $(tail -n 5 "$work/remove.log")"
+    left=$(dpkg-query -W -f='${db:Status-Abbrev}' lexipeek 2>/dev/null || true)
+    [[ -z ${left// /} || $left == un* ]] || fault "after apt-get remove, dpkg still lists lexipeek as '$left'"
+    for place in /usr/games/lexipeek /usr/lib/lexipeek /usr/share/doc/lexipeek; do
+      [[ ! -e $place ]] || fault "apt-get remove left $place"
+    done
+    say "apt-get remove: nothing left"
+  fi
+fi
+
 if ((twice)); then
-  # Later, elsewhere, with a longer path, another time zone and another umask.
-  second=$work/second/in/another/place/lexipeek-$version
-  copy_tree "$second"
-  say "building again from a copy in $second"
-  (umask 002 && TZ=America/St_Johns build "$second" -b)
+  # Later, elsewhere, with a longer path, another time zone and another umask, from the source
+  # package, with the nocheck profile.
+  second=$work/second/in/another/place/lexipeek-$upstream
+  mkdir -p "$(dirname "$second")"
+  dpkg-source -x "$dsc" "$second" >"$work/second.unpack.log" 2>&1 ||
+    { cat "$work/second.unpack.log"; fault "dpkg-source -x $(basename "$dsc") failed"; }
+  say "building again, with the nocheck profile, from the source package unpacked in $second"
+  (umask 002 && TZ=America/St_Johns build "$second" -b -Pnocheck)
+  grep -qE '^Test project |tests passed' "$second.log" && fault "the nocheck build ran tests"
+  find "$second"/obj-* -name 'game_rules_test' | grep -q . && fault "the nocheck build built tests"
+  # DEB_BUILD_OPTIONS=nocheck, without the profile, leaves the tests out as well.
+  (cd "$second" && DEB_BUILD_OPTIONS=nocheck make -s -f debian/rules -n \
+    override_dh_auto_configure) | grep -q -- '-DLEXIPEEK_BUILD_TESTS=OFF' ||
+    fault "DEB_BUILD_OPTIONS=nocheck still builds the tests"
   for built in "$work"/first/*.deb; do
     other=$work/second/in/another/place/$(basename "$built")
     if cmp -s "$built" "$other"; then
