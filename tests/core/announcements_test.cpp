@@ -8,7 +8,8 @@
 
 namespace {
 
-using Move = std::function<void(GameFixture&)>;
+// What a case does to the game: plays moves or sets the game up.
+using Steps = std::function<void(GameFixture&)>;
 
 // Every word is APPLE in row 1: A on square 0, L on square 3; square 10 holds no letter.
 void peeks(GameFixture& g, std::initializer_list<int> squares)
@@ -28,8 +29,8 @@ void rightWords(GameFixture& g, int count)
 
 struct Case {
     const char* name;
-    Move before;  // brings the game to where the action starts
-    Move action;
+    Steps before;  // brings the game to where the action starts
+    Steps action;
     std::string heard;
 };
 
@@ -226,7 +227,7 @@ TEST(ScoreSummary, ReadsEachWordAndNameWithItsPointsInOrder)
 // What a move says comes from what it made happen as well as from the game before and after.
 TEST(Announcements, AMoveSaysARefusalOrTheOptionChosenOrWhatChanged)
 {
-    struct Case { const char* name; ::Move move; std::string said; };
+    struct Case { const char* name; Move move; std::string said; };
     const Case cases[] = {
         {"a refused peek", PeekAt{20}, "No peeks left, the free look is offered"},
         {"a level", ChoosePlayLevel{PlayLevel::Hard}, "Hard Play chosen"},
