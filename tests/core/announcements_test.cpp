@@ -75,6 +75,8 @@ const Case kCases[] = {
      [](GameFixture& g) { g.enter(); }, "Word 2: 10 peeks left"},
     {"next word by a peek", [](GameFixture& g) { g.guess("LEMON"); },
      [](GameFixture& g) { peek(g.game, 10); }, "Word 2: blank, 9 peeks left"},
+    {"last word of the game laid out", [](GameFixture& g) { rightWords(g, 3); g.guess("APPLE"); },
+     [](GameFixture& g) { g.enter(); }, "Word 5: 10 peeks left"},
     {"bonus word earned", [](GameFixture& g) { rightWords(g, 4); },
      [](GameFixture& g) { g.guess("APPLE"); },
      "Right: APPLE, 1100 points. 5 right in a row: bonus word earned. Press Enter for the next word"},
