@@ -57,8 +57,9 @@ std::string tryMarksTip()
         peeks += (first ? "" : ", ") + std::string(row.name) + (first ? " gives " : " ")
                  + std::to_string(row.peeks);
     }
-    return "Peeks at this word: each square you uncover lights one box. " + peeks
-           + "; every peek left adds " + std::to_string(kPointsPerPeekLeft) + " points.";
+    return "Peeks at this word: every peek lights one box, whether the square holds a letter or "
+           "stays blank. "
+           + peeks + "; every peek left adds " + std::to_string(kPointsPerPeekLeft) + " points.";
 }
 
 GameView viewOf(const GameSession& s, const ScoreBook& book)
