@@ -2,19 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// Where character n of a UTF-8 text starts, in bytes; the end of the text past its last.
-std::size_t byteOfCharacter(const std::string& text, int n)
-{
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == n)
-            return i;
-    return text.size();
-}
-
-} // namespace
+#include "core/utf8.h"
 
 std::string edited(const std::string& text, const AnswerEdit& edit)
 {

@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/scoring.h"
+#include "core/utf8.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ Rgb answerFace(const GameSession& s)
 
 std::string shownName(const std::string& name)
 {
-    int characters = 0;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80
-            && characters++ == kShownNameCharacters)
-            return name.substr(0, i);
-    return name;
+    return name.substr(0, byteOfCharacter(name, kShownNameCharacters));
 }
 
 std::string hintText(Hint hint)
@@ -61,8 +57,9 @@ std::string tryMarksTip()
         peeks += (first ? "" : ", ") + std::string(row.name) + (first ? " gives " : " ")
                  + std::to_string(row.peeks);
     }
-    return "Peeks at this word: each square you uncover lights one box. " + peeks
-           + "; every peek left adds " + std::to_string(kPointsPerPeekLeft) + " points.";
+    return "Peeks at this word: every peek lights one box, whether the square holds a letter or "
+           "stays blank. "
+           + peeks + "; every peek left adds " + std::to_string(kPointsPerPeekLeft) + " points.";
 }
 
 GameView viewOf(const GameSession& s, const ScoreBook& book)

@@ -2,8 +2,8 @@
 
 #include "core/game_context.h"
 #include "core/placement.h"
-#include "core/number_text.h"
 #include "core/scoring.h"
+#include "core/utf8.h"
 
 namespace {
 

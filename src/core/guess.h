@@ -1,4 +1,4 @@
-// Typing and judging guesses, scoring, and the flow from word to word.
+// Typing and judging guesses, and the flow from word to word (a word's points: core/scoring.h).
 #pragma once
 
 #include <cstdint>

@@ -3,20 +3,19 @@
 #include "core/print_failures.h"
 #include "core/printer_device.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "core/utf8.h"
 
 namespace {
 
-// Characters, not bytes: a UTF-8 sequence counts once, and a line break as CR LF.
-std::size_t characterCount(const std::string& text)
+// The characters of a text as printing counts them: a UTF-8 sequence once, and a line break
+// as the two characters CR LF (the CR of a CR LF line end being part of it).
+std::size_t printedCharacterCount(const std::string& text)
 {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if (c == '\n')
-            count += 2;
-        else if ((c & 0xC0) != 0x80 && c != '\r')
-            ++count;
-    return count;
+    const auto count = [&text](char c) { return std::ranges::count(text, c); };
+    return static_cast<std::size_t>(characterCount(text) + count('\n') - count('\r'));
 }
 
 std::string withoutLeadingSpaces(const std::string& piece)
@@ -30,7 +29,7 @@ std::string withoutLeadingSpaces(const std::string& piece)
 void printWrapped(PrinterDevice& printer, const std::string& text, float lineWidth,
                   float leftMargin)
 {
-    const std::size_t length = characterCount(text);
+    const std::size_t length = printedCharacterCount(text);
     if (length > static_cast<std::size_t>(kMaxPrintedCharacters))
         throw PrinterError(
             printFailureText(PrintFailure::TextTooLong, {}, std::to_string(length)));

@@ -1,6 +1,6 @@
-// The player's moves, as data.  The window turns each key and click into one of these (or
-// into a request of its own, ui/board_input.h), and apply() runs the rule it names: the one
-// way the game changes once it is under way.
+// The player's moves, as data.  The board turns each key and click into one of these (or
+// into a request to the window, ui/board_input.h), the Options menu makes the moves that
+// choose an option, and apply() runs the rule a move names.
 #pragma once
 
 #include <cstdint>

@@ -24,7 +24,8 @@ PlayLevelRules rulesOf(PlayLevel level)
     const auto row = std::ranges::find(kPlayLevels, level, &PlayLevelRules::level);
     if (row != kPlayLevels.end())
         return *row;
-    return {level, {}, {}, {}, 0, kMostTries, bonusOfUnknown(static_cast<std::int16_t>(level)), false};
+    return {level, {}, {}, {}, 0, kMostTries, bonusOfUnknown(static_cast<std::int16_t>(level)),
+            level > PlayLevel::Easy};
 }
 
 WordSetRules rulesOf(WordSet set)

@@ -51,8 +51,9 @@ inline constexpr std::array kWordSets = {
 };
 
 // The row of a play level.  A level the game does not know has no name, allows no peek,
-// shows every try mark, lays no word on a diagonal, and its bonus goes on 25 points a step
-// from Easy Play's (so it is negative below it).
+// shows every try mark, lets a word lie on a diagonal when it stands above Easy Play (as
+// every level above Easy Play does), and its bonus goes on 25 points a step from Easy Play's
+// (so it is negative below it).
 PlayLevelRules rulesOf(PlayLevel level);
 
 // The row of a word set.  A set the game does not know has no name, draws from every word,

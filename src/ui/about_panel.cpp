@@ -8,6 +8,7 @@
 
 #include "core/about_text.h"
 #include "core/help_layout.h"
+#include "core/installed_file.h"
 #include "ui/accessible_role.h"
 #include "ui/widget_look.h"
 
@@ -26,8 +27,9 @@ void setFace(QWidget* widget, Rgb colour)
 // The licence text as installed with this copy of the program; the build names both places.
 std::string licenceFile()
 {
-    return installedLicenceFile(QCoreApplication::applicationDirPath().toStdString(),
-                                LEXIPEEK_LICENCE_FROM_PROGRAM, LEXIPEEK_LICENCE_FILE);
+    return installedFile(QCoreApplication::applicationDirPath().toStdString(),
+                         LEXIPEEK_LICENCE_FROM_PROGRAM, LEXIPEEK_LICENCE_FILE)
+        .string();
 }
 
 } // namespace

@@ -223,8 +223,9 @@ void BoardPanel::createControls()
         control->installEventFilter(this);
 }
 
-// Tab goes round the grid, the answer box and the free-look button; the other controls
-// stand in the chain where they stood on the original board, and take no Tab themselves.
+// Tab stops at Play Again, Exit, the middle square, the answer box and the free-look button,
+// in this order, skipping the hidden and the disabled; the other controls hold their places
+// in the chain between them, and take no Tab themselves.
 void BoardPanel::setTabOrder()
 {
     std::vector<QWidget*> chain;

@@ -25,15 +25,6 @@ constexpr Rgb kPurple{128, 0, 128};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
-// Colours one role in every state, leaving the rest, such as the scroll bar's, to the system.
-void setRole(QWidget* widget, QPalette::ColorRole role, Rgb colour)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, toQColor(colour));
-    widget->setPalette(palette);
-}
-
 // The job's printer, refusing every call once the window has given the job up: a print
 // server that answers again late then prints nothing that the player was told had failed.
 class UnlessGivenUp final : public PrinterDevice {
@@ -103,8 +94,8 @@ HelpWindow::HelpWindow(PrinterSource printerSource)
 
     auto* inside = new QWidget(this);
     inside->setAutoFillBackground(true);
-    setRole(inside, QPalette::Window, kPurple);
-    setRole(inside, QPalette::WindowText, kBlack);
+    setColour(inside, {QPalette::Window}, kPurple);
+    setColour(inside, {QPalette::WindowText}, kBlack);
     setCentralWidget(inside);
 
     // Locked: the player can scroll, select and copy, but not change the text.
@@ -117,8 +108,8 @@ HelpWindow::HelpWindow(PrinterSource printerSource)
     textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setRole(textBox_, QPalette::Base, kWhite);
-    setRole(textBox_, QPalette::Text, kBlack);
+    setColour(textBox_, {QPalette::Base}, kWhite);
+    setColour(textBox_, {QPalette::Text}, kBlack);
     textBox_->setGeometry(twipsToPixels(kHelpBoxAtCreation));
     textBox_->setPlainText("Lexipeek Help should be here.\n");
 

@@ -4,21 +4,16 @@
 
 #include <dlfcn.h>
 
-#include <system_error>
 
+#include "core/installed_file.h"
 #include "core/print_failures.h"
 #include "print/print_entry.h"
 
 // The build names both places.
 std::filesystem::path printModuleFor(const std::filesystem::path& programFolder)
 {
-    const std::filesystem::path installedAt = LEXIPEEK_PRINT_MODULE_FILE;
-    if (programFolder.empty())
-        return installedAt;
-    const std::filesystem::path beside =
-        (programFolder / LEXIPEEK_PRINT_MODULE_FROM_PROGRAM).lexically_normal();
-    std::error_code error;
-    return std::filesystem::is_regular_file(beside, error) ? beside : installedAt;
+    return installedFile(programFolder, LEXIPEEK_PRINT_MODULE_FROM_PROGRAM,
+                         LEXIPEEK_PRINT_MODULE_FILE);
 }
 
 std::unique_ptr<PrinterDevice> openSystemPrinter(const std::filesystem::path& module)

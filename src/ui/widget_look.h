@@ -22,7 +22,8 @@ QRect twipsToPixels(const Geometry& geometry);
 
 QColor toQColor(Rgb colour);
 
-// Sets the colour of the given palette roles of a widget in every state, enabled or not.
+// Sets the colour of the given palette roles of a widget in every state, enabled or not; the
+// other roles, such as a scroll bar's, keep what they had.
 void setColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Rgb colour);
 
 // Sets the colour of a widget's face (and its text) in every state, enabled or not.

@@ -8,7 +8,8 @@
 
 namespace {
 
-using Move = std::function<void(GameFixture&)>;
+// What a case does to the game: plays moves or sets the game up.
+using Steps = std::function<void(GameFixture&)>;
 
 // Every word is APPLE in row 1: A on square 0, L on square 3; square 10 holds no letter.
 void peeks(GameFixture& g, std::initializer_list<int> squares)
@@ -28,8 +29,8 @@ void rightWords(GameFixture& g, int count)
 
 struct Case {
     const char* name;
-    Move before;  // brings the game to where the action starts
-    Move action;
+    Steps before;  // brings the game to where the action starts
+    Steps action;
     std::string heard;
 };
 
@@ -74,6 +75,8 @@ const Case kCases[] = {
      [](GameFixture& g) { g.enter(); }, "Word 2: 10 peeks left"},
     {"next word by a peek", [](GameFixture& g) { g.guess("LEMON"); },
      [](GameFixture& g) { peek(g.game, 10); }, "Word 2: blank, 9 peeks left"},
+    {"last word of the game laid out", [](GameFixture& g) { rightWords(g, 3); g.guess("APPLE"); },
+     [](GameFixture& g) { g.enter(); }, "Word 5: 10 peeks left"},
     {"bonus word earned", [](GameFixture& g) { rightWords(g, 4); },
      [](GameFixture& g) { g.guess("APPLE"); },
      "Right: APPLE, 1100 points. 5 right in a row: bonus word earned. Press Enter for the next word"},
@@ -226,7 +229,7 @@ TEST(ScoreSummary, ReadsEachWordAndNameWithItsPointsInOrder)
 // What a move says comes from what it made happen as well as from the game before and after.
 TEST(Announcements, AMoveSaysARefusalOrTheOptionChosenOrWhatChanged)
 {
-    struct Case { const char* name; ::Move move; std::string said; };
+    struct Case { const char* name; Move move; std::string said; };
     const Case cases[] = {
         {"a refused peek", PeekAt{20}, "No peeks left, the free look is offered"},
         {"a level", ChoosePlayLevel{PlayLevel::Hard}, "Hard Play chosen"},

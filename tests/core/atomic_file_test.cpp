@@ -55,7 +55,9 @@ const std::string kOldContent = formatSettings(ScoreBook{});
 
 } // namespace
 
-TEST_F(ConfigFolder, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
+class AtomicFile : public ConfigFolder {};
+
+TEST_F(AtomicFile, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
 {
     const std::string fresh = newContent();
     // The new contents given, or worked out from the old ones read under the lock.
@@ -104,7 +106,7 @@ TEST_F(ConfigFolder, AStepThatFailsLeavesTheOldFileWholeAndNothingBeside)
 // a save's own file bears a marker in its name and is locked while its save runs, so one that
 // bears the marker, belongs to this user and is locked by no one is provably left by a save
 // that was killed.
-TEST_F(ConfigFolder, ASaveRemovesWhatKilledSavesLeftAndNothingElse)
+TEST_F(AtomicFile, ASaveRemovesWhatKilledSavesLeftAndNothingElse)
 {
     const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     const std::filesystem::path abandoned = root() / ".LEXPK.INI.lexipeek-save.a1B2c3";
@@ -136,7 +138,7 @@ TEST_F(ConfigFolder, ASaveRemovesWhatKilledSavesLeftAndNothingElse)
     EXPECT_EQ(leftovers().size(), kept.size() + 3);  // the file, the running save's, the link
 }
 
-TEST_F(ConfigFolder, AProcessKilledAtAnyStepLeavesTheOldOrTheNewFileWhole)
+TEST_F(AtomicFile, AProcessKilledAtAnyStepLeavesTheOldOrTheNewFileWhole)
 {
     const std::string fresh = newContent();
     int oldSeen = 0, newSeen = 0;
@@ -163,7 +165,7 @@ TEST_F(ConfigFolder, AProcessKilledAtAnyStepLeavesTheOldOrTheNewFileWhole)
     EXPECT_GE(newSeen, 2);  // ...and after it
 }
 
-TEST_F(ConfigFolder, SavesKilledAtRandomMomentsNeverLeaveAPartialFile)
+TEST_F(AtomicFile, SavesKilledAtRandomMomentsNeverLeaveAPartialFile)
 {
     ScoreBook a, b;
     a.highScores[0].name = std::string(300 * 1024, 'a');

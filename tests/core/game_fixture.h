@@ -9,8 +9,8 @@
 #include "core/game_view.h"
 #include "core/guess.h"
 #include "core/move.h"
-#include "core/number_text.h"
 #include "core/peeks.h"
+#include "core/utf8.h"
 #include "view_printers.h"
 
 class GameFixture {

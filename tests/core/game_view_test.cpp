@@ -97,8 +97,9 @@ TEST(ViewOf, TheWordsChosenCheckOneItemAndAnUnknownChoiceShowsEasyWords)
 // The try marks' tip is built from the levels' table and the scoring rule.
 TEST(TryMarksTip, GivesThePeeksOfEveryLevelAndThePointsOfAPeekLeft)
 {
-    EXPECT_EQ(tryMarksTip(), "Peeks at this word: each square you uncover lights one box. Easy Play "
-                             "gives 10, Medium Play 8, Hard Play 7; every peek left adds 50 points.");
+    EXPECT_EQ(tryMarksTip(), "Peeks at this word: every peek lights one box, whether the square "
+                             "holds a letter or stays blank. Easy Play gives 10, Medium Play 8, "
+                             "Hard Play 7; every peek left adds 50 points.");
 }
 
 TEST(ViewOf, HighScoresOneLinePerFilledPlaceWithTheSignsPlace)

@@ -55,7 +55,8 @@ TEST(Placement, DrawsByTheLevelOfPlay)
         {PlayLevel::Medium, {0.0, 5.0 / 6, 0.0}, LineKind::FallingDiagonal, 1},  // Medium: a six on the second draw
         {PlayLevel::Hard, {0.5, 0.99}, LineKind::RisingDiagonal, 1},   // Hard: a column's draw and a six
         {PlayLevel::Medium, {0.5, 0.8, 0.4}, LineKind::Column, 3},     // no six: a column, line from the third draw
-        {PlayLevel{4}, {0.0, 0.99, 0.0}, LineKind::Row, 5},            // a level from an edited file: no diagonal
+        {PlayLevel{4}, {0.0, 0.99}, LineKind::FallingDiagonal, 1},     // a level from an edited file above 1: a six
+        {PlayLevel{0}, {0.0, 0.99, 0.0}, LineKind::Row, 5},            // and one below 2: no diagonal test
     };
     for (const Case& c : cases) {
         FixedDraws draws(c.draws);

@@ -251,7 +251,9 @@ TEST(SettingsReader, ALineOfSeveralMegabytesIsReadQuickly)
 
 // ---- The file on disk ----
 
-TEST_F(ConfigFolder, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
+class SettingsFileOnDisk : public ConfigFolder {};
+
+TEST_F(SettingsFileOnDisk, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
 {
     writeFile(file(), H + "\r\n 3             2 \r\nANN, 2350 \r\nBOB,-12 \r\nCY, 5 \r\n");
     ScoreBook book;
@@ -270,7 +272,7 @@ TEST_F(ConfigFolder, LoadingReadsTheTableAndTheOptionsForTheWindowToShow)
 
 // A file an editor saved with a byte-order mark keeps its table through the next save, which
 // writes the file without one.
-TEST_F(ConfigFolder, AByteOrderMarkBeforeTheHeaderKeepsTheTableAndIsNotWrittenBack)
+TEST_F(SettingsFileOnDisk, AByteOrderMarkBeforeTheHeaderKeepsTheTableAndIsNotWrittenBack)
 {
     writeFile(file(), "\xEF\xBB\xBF" + H + "\r\n 1             1 \r\nANN, 2350 \r\nBOB, 1200 \r\n");
     ScoreBook book;
@@ -281,7 +283,7 @@ TEST_F(ConfigFolder, AByteOrderMarkBeforeTheHeaderKeepsTheTableAndIsNotWrittenBa
     EXPECT_EQ(readFile(file()), H + "\r\n 2             1 \r\nANN, 2350 \r\nBOB, 1200 \r\n");
 }
 
-TEST_F(ConfigFolder, AMismatchedOrMissingFileLeavesTheStartUpValues)
+TEST_F(SettingsFileOnDisk, AMismatchedOrMissingFileLeavesTheStartUpValues)
 {
     auto loadsNothing = [&](const fs::path& path) {
         SCOPED_TRACE(path);
@@ -298,7 +300,7 @@ TEST_F(ConfigFolder, AMismatchedOrMissingFileLeavesTheStartUpValues)
     loadsNothing(file());
 }
 
-TEST_F(ConfigFolder, AFileThatCannotBeReadKeepsTheStartUpValues)
+TEST_F(SettingsFileOnDisk, AFileThatCannotBeReadKeepsTheStartUpValues)
 {
     // Reading /proc/self/mem at offset 0 fails even for root: a regular file that cannot be read.
     ScoreBook book;
@@ -313,7 +315,7 @@ TEST_F(ConfigFolder, AFileThatCannotBeReadKeepsTheStartUpValues)
     }
 }
 
-TEST_F(ConfigFolder, APipeInPlaceOfTheFileDoesNotHang)
+TEST_F(SettingsFileOnDisk, APipeInPlaceOfTheFileDoesNotHang)
 {
     ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
     ScoreBook book;
@@ -321,7 +323,7 @@ TEST_F(ConfigFolder, APipeInPlaceOfTheFileDoesNotHang)
     EXPECT_EQ(book, ScoreBook{});
 }
 
-TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFile)
+TEST_F(SettingsFileOnDisk, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFile)
 {
     const fs::path deep = root() / "new" / "lexipeek" / "LEXPK.INI";
     ScoreBook book;
@@ -342,7 +344,7 @@ TEST_F(ConfigFolder, TheFirstSaveCreatesTheFolderAndAfterAMismatchWritesAWholeFi
 // A disk with no space or no inodes left, made for the test: a small file system of its own in
 // a mount namespace of its own (which needs root), filled up.  The save fails with the
 // system's reason, the old file stays whole and nothing is left beside it.
-TEST_F(ConfigFolder, AFullDiskFailsWithItsReasonAndKeepsTheOldFile)
+TEST_F(SettingsFileOnDisk, AFullDiskFailsWithItsReasonAndKeepsTheOldFile)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "mounting a small file system needs root";
@@ -396,7 +398,7 @@ TEST_F(ConfigFolder, AFullDiskFailsWithItsReasonAndKeepsTheOldFile)
     }
 }
 
-TEST_F(ConfigFolder, AnUnwritablePlaceFailsAndKeepsTheBookAndTheOldState)
+TEST_F(SettingsFileOnDisk, AnUnwritablePlaceFailsAndKeepsTheBookAndTheOldState)
 {
     ScoreBook book;
     book.highScores[0].name = "ANN";
@@ -454,7 +456,7 @@ std::vector<std::string> namesUnder(const fs::path& folder)
 // A link stays a link and the regular file at its end is replaced, in its own folder, or
 // created when the link points nowhere.  Anything else, at the name or at the link's end, is
 // left alone and the save declined: the change holds for the run.  Device nodes need root.
-TEST_F(ConfigFolder, OnlyARegularFileIsReplacedAndALinkStaysALink)
+TEST_F(SettingsFileOnDisk, OnlyARegularFileIsReplacedAndALinkStaysALink)
 {
     const fs::path dotfiles = root() / "dotfiles";
     struct Case {

@@ -119,7 +119,9 @@ bool readsBackAs(const std::string& bytes, const ScoreBook& table)
 
 } // namespace
 
-TEST_F(ConfigFolder, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
+class KilledSaves : public ConfigFolder {};
+
+TEST_F(KilledSaves, EveryKilledSaveLeavesTheTableBeforeOrAfterIt)
 {
     void* shared = ::mmap(nullptr, sizeof(SaveCounter), PROT_READ | PROT_WRITE,
                           MAP_SHARED | MAP_ANONYMOUS, -1, 0);

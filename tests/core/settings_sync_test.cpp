@@ -54,8 +54,10 @@ std::vector<Call> callsOfASave(const std::filesystem::path& file, const std::fil
 
 } // namespace
 
+class SettingsSync : public ConfigFolder {};
+
 // The new file is flushed whole before it takes the old one's name, and the folder after.
-TEST_F(ConfigFolder, TheNewFileReachesTheDiskBeforeItTakesTheNameAndTheFolderAfter)
+TEST_F(SettingsSync, TheNewFileReachesTheDiskBeforeItTakesTheNameAndTheFolderAfter)
 {
     const std::filesystem::path folder = root() / "config";
     const std::filesystem::path settings = folder / "LEXPK.INI";

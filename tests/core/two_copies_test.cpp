@@ -73,7 +73,9 @@ struct Interleaving {
 
 } // namespace
 
-TEST_F(ConfigFolder, EachSaveWritesItsCopysChangesOnTopOfTheOthers)
+class TwoCopies : public ConfigFolder {};
+
+TEST_F(TwoCopies, EachSaveWritesItsCopysChangesOnTopOfTheOthers)
 {
     const std::string one = H + " 1             1 \r\nOLD, 100 \r\n";
     const std::string ten = [] {
@@ -158,7 +160,7 @@ TEST_F(ConfigFolder, EachSaveWritesItsCopysChangesOnTopOfTheOthers)
 
 // A copy keeps the options it shows: the other copy's choice goes into the file, not into a
 // game under way.  And a run in which nothing changes never writes.
-TEST_F(ConfigFolder, ACopyKeepsItsOwnOptionsAndWritesNothingWithoutAChange)
+TEST_F(TwoCopies, ACopyKeepsItsOwnOptionsAndWritesNothingWithoutAChange)
 {
     Copy a(file()), b(file());
     a.start();
@@ -177,7 +179,7 @@ TEST_F(ConfigFolder, ACopyKeepsItsOwnOptionsAndWritesNothingWithoutAChange)
 
 // Two real processes, each entering its scores and choosing an option as fast as it can, at
 // the same time as the other: every entry and both options reach the file.
-TEST_F(ConfigFolder, TwoProcessesSavingAtOnceLoseNothing)
+TEST_F(TwoCopies, TwoProcessesSavingAtOnceLoseNothing)
 {
     constexpr int kRounds = 20;
     constexpr int kEntriesEach = 5;  // together they fill the table exactly
@@ -234,7 +236,7 @@ TEST_F(ConfigFolder, TwoProcessesSavingAtOnceLoseNothing)
 
 // A save waits while another program holds the lock beside the file, and then writes on top of
 // what that program saved meanwhile.
-TEST_F(ConfigFolder, ASaveWaitsForTheLockAndReadsWhatTheHolderSaved)
+TEST_F(TwoCopies, ASaveWaitsForTheLockAndReadsWhatTheHolderSaved)
 {
     writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
     Copy copy(file());

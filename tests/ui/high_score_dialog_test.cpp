@@ -246,9 +246,11 @@ TEST_F(NameDialog, ClosingAHiddenDialogEntersNothing)
     EXPECT_EQ(book.highScores[1].points, 0);
 }
 
+class NameDialogAndMainWindow : public ConfigFolder {};
+
 // The main window's part: a total that earns a place disables it, and Enter gives it back
 // with the table.
-TEST_F(ConfigFolder, AnEarnedPlaceDisablesTheMainWindowUntilTheNameIsEntered)
+TEST_F(NameDialogAndMainWindow, AnEarnedPlaceDisablesTheMainWindowUntilTheNameIsEntered)
 {
     ScoreBook book;
     FixedDraws random;  // every word is APPLE, in row 1

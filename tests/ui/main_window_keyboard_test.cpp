@@ -156,7 +156,8 @@ class MainWindowKeyboard : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(shown.active); }
 
-    // A game of five wrong guesses: a total of 0 earns no place in the high-score table.
+    // A game of five wrong guesses: a total of 0 earns no place in the high-score table, so
+    // no name dialog takes the keyboard from the window.
     void playFiveWrongWords()
     {
         for (int word = 1; word <= 5; ++word) {
@@ -166,12 +167,14 @@ protected:
             QTest::keyClicks(shown.answer(), "wrong");
             QTest::keyClick(shown.answer(), Qt::Key_Return);
         }
+        ASSERT_TRUE(shown.window->isEnabled()) << "a total of 0 earned a place";
     }
 
     // A key event as the window system delivers it, with its timestamp.
     void send(QEvent::Type type, Qt::Key key, quint64 time, bool flaggedRepeat = false,
               const QString& text = {})
     {
+        ASSERT_NE(shown.focused(), nullptr) << "no widget has the keyboard";
         QKeyEvent event(type, key, Qt::NoModifier, text, flaggedRepeat);
         event.setTimestamp(time);
         QApplication::sendEvent(shown.focused(), &event);
@@ -365,7 +368,7 @@ TEST_F(MainWindowKeyboard, TheAnswerBoxAndTheGameAgreeWhereverTheCaretIs)
 
 TEST_F(MainWindowKeyboard, TypingIntoTheLockedAnswerBoxChangesNothing)
 {
-    playFiveWrongWords();
+    ASSERT_NO_FATAL_FAILURE(playFiveWrongWords());
     ASSERT_TRUE(shown.answer()->isReadOnly());
     const QString text = shown.answer()->text();
     const std::string guess = shown.window->session().guess;
@@ -395,7 +398,7 @@ TEST_F(MainWindowKeyboard, AClickOnAScoreColumnTakesTheKeyboard)
         EXPECT_EQ(shown.window->session().triesUsed, 0);
         EXPECT_EQ(shown.focused(), column);
     }
-    playFiveWrongWords();
+    ASSERT_NO_FATAL_FAILURE(playFiveWrongWords());
     QTest::mouseClick(w.gameWords, Qt::LeftButton);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     EXPECT_FALSE(shown.window->session().gameOver);  // Play Again pressed
@@ -495,7 +498,7 @@ TEST_F(MainWindowKeyboard, TabWhileTheFreeLookIsOffered)
 
 TEST_F(MainWindowKeyboard, TabWhenTheGameIsOver)
 {
-    playFiveWrongWords();
+    ASSERT_NO_FATAL_FAILURE(playFiveWrongWords());
     ASSERT_TRUE(shown.window->session().gameOver);
     QWidget* playAgain = shown.w().playAgainButton;
     QWidget* exit = shown.w().exitButton;
@@ -510,7 +513,7 @@ TEST_F(MainWindowKeyboard, TabWhenTheGameIsOver)
 
 TEST_F(MainWindowKeyboard, EnterRightAfterAnArrowAtGameOverStartsTheNewGameOnTheFirstSquare)
 {
-    playFiveWrongWords();
+    ASSERT_NO_FATAL_FAILURE(playFiveWrongWords());
     ASSERT_TRUE(shown.window->session().gameOver);
 
     // Down and Return in quick succession: the arrow's release is still held back when

@@ -53,9 +53,11 @@ void playAGameAndEnter(MainWindow& form, const QString& name)
 
 } // namespace
 
+class MainWindowSaves : public ConfigFolder {};
+
 // Another copy saved a score since this one started: this window's next save keeps it, and
 // the window shows the merged table.
-TEST_F(ConfigFolder, AfterASaveTheWindowShowsTheTableMergedWithTheOtherCopys)
+TEST_F(MainWindowSaves, AfterASaveTheWindowShowsTheTableMergedWithTheOtherCopys)
 {
     writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
     ScoreBook book;
@@ -84,7 +86,7 @@ TEST_F(ConfigFolder, AfterASaveTheWindowShowsTheTableMergedWithTheOtherCopys)
 
 // The first failed save of a run says so, once; every later change tries again and writes all
 // that waited, the high score of a game included.
-TEST_F(ConfigFolder, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWaited)
+TEST_F(MainWindowSaves, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWaited)
 {
     // The config folder's place is taken by a file: no save can make the folder.
     const std::filesystem::path blocked = root() / "blocked";
@@ -119,7 +121,7 @@ TEST_F(ConfigFolder, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWaited)
 
 // A change that could not be saved gets one more try when the program ends, and closing the
 // window then shows no message.
-TEST_F(ConfigFolder, TheEndOfTheProgramTriesOnceMore)
+TEST_F(MainWindowSaves, TheEndOfTheProgramTriesOnceMore)
 {
     const std::filesystem::path blocked = root() / "blocked";
     const std::filesystem::path settings = blocked / "lexipeek" / "LEXPK.INI";
@@ -149,7 +151,7 @@ TEST_F(ConfigFolder, TheEndOfTheProgramTriesOnceMore)
 
 // A save the game declines (the player put a pipe, a device or a read-only file in the file's
 // place) is the player's choice, not a fault: nothing is said.
-TEST_F(ConfigFolder, ADeclinedSaveSaysNothing)
+TEST_F(MainWindowSaves, ADeclinedSaveSaysNothing)
 {
     ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
     ScoreBook book;

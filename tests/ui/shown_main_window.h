@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QColor>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -50,13 +54,34 @@ inline HighScoreDialog* playAGameOf1100(MainWindow& window)
     return nullptr;
 }
 
+// Starts the window and returns whether its start-up went through.  One that fails shows why
+// in a modal box and waits for its OK: the box is closed as it shows, and the test fails at
+// once with its text rather than waiting out its time.
+inline bool startOrFail(MainWindow& window)
+{
+    bool failed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "Start-up failed: " << box->text().toStdString();
+            failed = true;
+            watch.stop();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watch.start(10);
+    window.start();
+    return !failed;
+}
+
 class ShownMainWindow {
 public:
     ShownMainWindow()
         : window(std::make_unique<MainWindow>(book, random,
                                          std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI"))
     {
-        window->start();
+        if (!startOrFail(*window))
+            return;  // not active, which every test asserts first
         active = QTest::qWaitForWindowActive(window.get());
         QCoreApplication::sendPostedEvents();  // what is said once the window is active
     }
