@@ -23,8 +23,8 @@ public:
     explicit HighScoreDialog(ScoreBook& book, QWidget* mainWindow = nullptr);
 
     // Shows the dialog in front with the keyboard, to enter the given game total.  A screen
-    // reader reads the dialog's description as it opens: the lead-in (how the game ended),
-    // then the message.  Orca drops a notification shown just before a window opens amid
+    // reader reads the dialog's description as it opens: the lead-in (how the game ended) and
+    // how to enter the name, then the message.  Orca drops a notification shown just before a window opens amid
     // many other changes, so what leads to the dialog is said with it.
     void ask(std::int16_t total, const QString& spokenLeadIn = {});
 
