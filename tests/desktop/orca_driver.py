@@ -214,7 +214,10 @@ class Player:
             since = self.log.mark()
             key(arrow)
             wanted = "Row %d column %d " % (self.square // 5 + 1, self.square % 5 + 1)
-            index = self.log.wait_for(lambda t: t.startswith(wanted), since, wanted)
+            # (--measure also times a build from before squares were said without commas.)
+            named = re.compile(r"Row %d,? column %d:? " % (self.square // 5 + 1,
+                                                          self.square % 5 + 1))
+            index = self.log.wait_for(lambda t: named.match(t), since, wanted)
             self.spoken.setdefault("step", []).append(self.log.said[index][1])
 
     def peek(self, target):
