@@ -1,5 +1,6 @@
 #include "core/announcements.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/game_view.h"
@@ -8,9 +9,13 @@
 namespace {
 
 const char* const kNextWordAfterRight = "Press Enter for the next word";
+// A word judged by its last letter peeked leaves the keyboard on that square, where Enter
+// lays out the next word and peeks at the square as well.
+const char* const kNextWordAfterRightOnSquare =
+    "Press Enter for the next word, with a peek at this square";
 const char* const kNextWordAfterWrong =
     "For the next word, press Ctrl+A, type any five letters and press Enter, "
-    "or press Enter on a square";
+    "or press Enter on a square, which peeks there too";
 
 std::string join(const std::vector<std::string>& parts)
 {
@@ -70,7 +75,9 @@ std::string peekOf(const GameSession& before, const GameSession& after, bool sam
     return text;
 }
 
-std::string verdictOf(const GameSession& after, const ScoreBook& book)
+// The verdict on the word just judged, its points or the hidden word, and the way on; onSquare
+// when the keyboard is on a square (the word was judged by a peek).
+std::string verdictOf(const GameSession& after, const ScoreBook& book, bool onSquare)
 {
     const JudgedWord& word = after.judged.back();
     std::vector<std::string> parts;
@@ -93,7 +100,9 @@ std::string verdictOf(const GameSession& after, const ScoreBook& book)
         if (!earnsPlace(book, total))
             parts.push_back("Press Enter to play again");
     } else {
-        parts.push_back(word.right ? kNextWordAfterRight : kNextWordAfterWrong);
+        parts.push_back(!word.right ? kNextWordAfterWrong
+                        : onSquare  ? kNextWordAfterRightOnSquare
+                                    : kNextWordAfterRight);
     }
     return join(parts);
 }
@@ -115,8 +124,11 @@ std::string scoreSummary(const GameSession& session, const ScoreBook& book)
     std::string game;
     for (const JudgedWord& word : session.judged)
         addWithPoints(game, word.word, word.points);
+    // The total: the score column's own at the end of a game, the one so far while it goes on.
     if (session.gameOver)
         addWithPoints(game, "score", gameTotal(session));
+    else if (!session.judged.empty())
+        addWithPoints(game, "score so far", gameTotal(session));
     std::string table;
     for (const HighScore& place : book.highScores)
         if (place.points != 0)
@@ -149,7 +161,7 @@ std::string announcementOf(const GameSession& before, const GameSession& after,
     else if (peeked)
         parts.push_back(peekOf(before, after, true, book));
     if (judged)
-        parts.push_back(verdictOf(after, book));
+        parts.push_back(verdictOf(after, book, peeked));
     if (before.freeLook == FreeLook::Offered && after.freeLook == FreeLook::Spent)
         parts.push_back("Free look used: " + peeksLeft(after, book));
     if (!judged && after.hint == Hint::WordLength) {
@@ -169,7 +181,7 @@ bool wordLaidOut(const GameSession& before, const GameSession& after)
 std::string startAnnouncement(const GameSession& session, const ScoreBook& book)
 {
     return join({std::string(rulesOf(book.playLevel).name), newWord(session, book),
-                 "The arrows move on the board, Enter or 5 peeks, Tab leads to the answer box, "
+                 "The arrows move on the board, Enter peeks, Shift+Tab leads to the answer box, "
                  "F2 reads the scores"});
 }
 
@@ -195,17 +207,55 @@ std::string announcementOf(const GameSession& before, const GameSession& after,
 {
     if (happened.peekRefused)
         return refusedPeekAnnouncement(after);
-    if (happened.optionChosen == Option::PlayLevel)
-        return std::string(rulesOf(book.playLevel).name) + " chosen";
+    if (happened.optionChosen == Option::PlayLevel) {
+        // Chosen before the first peek, the level sets the peeks of the word under way; chosen
+        // between words or games, those of the words to come.
+        const bool wordUnderWay = !after.wordJudged && !after.gameOver;
+        return std::string(rulesOf(book.playLevel).name) + " chosen, "
+               + (wordUnderWay ? peeksLeft(after, book)
+                               : std::to_string(rulesOf(book.playLevel).peeks) + " peeks a word");
+    }
     if (happened.optionChosen == Option::WordSet)
         return std::string(rulesOf(book.wordSet).name) + " chosen";
     return announcementOf(before, after, book);
 }
 
+// A refused peek comes from a square, from where Shift+Tab reaches the free-look button while
+// it is offered and the answer box after it.
 std::string refusedPeekAnnouncement(const GameSession& session)
 {
-    std::string text = "No peeks left";
     if (session.freeLook == FreeLook::Offered)
-        text += ", the free look is offered";
-    return text;
+        return "No peeks left. Shift+Tab reaches the free look, Shift+Tab twice the answer box";
+    return "No peeks left. Shift+Tab leads to the answer box";
+}
+
+std::string nameEntryAdvice(bool nameOffered)
+{
+    return nameOffered ? "Press Enter to keep the name offered, or type another and press Enter"
+                       : "Type your name and press Enter";
+}
+
+std::string helpWindowAnnouncement()
+{
+    return "The arrows read the text, Alt+P prints it, Alt+L and Alt+S make it large and small, "
+           "Escape closes the window";
+}
+
+std::string aboutAnnouncement(const std::string& title, const std::string& details)
+{
+    auto lines = [](const std::string& text, const char* between) {
+        std::string joined;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            if (end > start) {
+                if (!joined.empty())
+                    joined += between;
+                joined.append(text, start, end - start);
+            }
+            start = end + 1;
+        }
+        return joined;
+    };
+    return join({lines(title, ", "), lines(details, " ")});
 }

@@ -16,8 +16,8 @@ std::string announcementOf(const GameSession& before, const GameSession& after,
                            const ScoreBook& book);
 
 // What a move says, from the game before and after it and what it made happen: a refused
-// peek says so, a chosen option is confirmed ("Medium Play chosen"), and anything else says
-// what changed, as above.
+// peek says so and where to go on, a chosen option is confirmed with what it changed
+// ("Medium Play chosen, 8 peeks left"), and anything else says what changed, as above.
 std::string announcementOf(const GameSession& before, const GameSession& after,
                            const ScoreBook& book, const Events& happened);
 
@@ -34,9 +34,21 @@ std::string answerBoxAdvice(const GameSession& session);
 // What a letter typed on a square says, keys being the keys that reach the answer box.
 std::string squareLetterAdvice(const std::string& keys);
 
-// What a peek refused for want of peeks says.
+// What a peek refused for want of peeks says, and where to go on from the square.
 std::string refusedPeekAnnouncement(const GameSession& session);
 
-// The score columns read in order, each word or name with its points: "This game: APPLE 900,
-// LEMON 0, score 900. High scores: ANN 5000."
+// What the name dialog says after how the game ended: how to enter a name, or keep the one
+// offered.
+std::string nameEntryAdvice(bool nameOffered);
+
+// What the help window says as it opens: the keys that read, print, size and close it.
+std::string helpWindowAnnouncement();
+
+// The About panel's text as it is said: its title's lines as one sentence, then its details'
+// lines run together as the sentences they wrap.
+std::string aboutAnnouncement(const std::string& title, const std::string& details);
+
+// The score columns read in order, each word or name with its points and the game's total,
+// "score so far" while the game goes on: "This game: APPLE 900, LEMON 0, score 900. High
+// scores: ANN 5000."
 std::string scoreSummary(const GameSession& session, const ScoreBook& book);

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "core/about_text.h"
+#include "core/announcements.h"
 #include "core/help_layout.h"
 #include "core/installed_file.h"
 #include "ui/accessible_role.h"
@@ -77,11 +78,14 @@ AboutPanel* AboutPanel::showAbout(QPointer<AboutPanel>& window)
 {
     if (!window)
         window = new AboutPanel;
-    window->detailsLabel_->setText(
-        QString::fromStdString(aboutDetailsText(LEXIPEEK_VERSION, licenceFile())));
+    const std::string details = aboutDetailsText(LEXIPEEK_VERSION, licenceFile());
+    window->detailsLabel_->setText(QString::fromStdString(details));
     window->titleLabel_->setText(QString::fromStdString(aboutTitleText()));
-    // A screen reader reads the panel's labels as it opens: the panel's own description would
-    // say them twice.
+    // A screen reader reads a dialog's labels as it opens, but Orca drops them when the focus
+    // moves to Continue before it has said them, which it mostly does.  Continue says them
+    // after its name, where nothing cuts them short.
+    window->continueButton_->setAccessibleDescription(
+        QString::fromStdString(aboutAnnouncement(aboutTitleText(), details)));
     window->show();
     window->raise();
     window->activateWindow();

@@ -17,6 +17,11 @@ public:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
     bool textInName() const { return box()->property(kTextInName).toBool(); }
 
+    QAccessible::Role role() const override
+    {
+        return textInName() ? QAccessible::Cell : QAccessible::EditableText;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         QString text;

@@ -12,6 +12,7 @@ class QLineEdit;
 void readLineEditsWhole();
 
 // A locked box whose accessible name already says what it shows, as a square's does
-// ("Row 2, column 2: R,"): a screen reader reads a text box's line after its name, so the box
-// offers no text of its own and its letter is heard once.
+// ("Row 2 column 2 R"): a screen reader reads a text box's line after its name, so the box
+// offers no text of its own and its letter is heard once.  It reads as a cell of the board,
+// which Orca names with nothing after it, where a text box ends in "read only text".
 void sayTextInNameOnly(QLineEdit* box);

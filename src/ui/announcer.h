@@ -3,10 +3,22 @@
 
 #include <QWidget>
 
+#include <array>
+
+#include "core/sentence_run.h"
+
 // Qt 6.4 has no announcement event, and Orca 43 says nothing for a changed name or
 // description: Qt sends it the object where it reads text.  What Orca does read out is a
-// notification that appears.  So the announcer is a notification that draws nothing, no
-// pixel wide, that takes each sentence as its name and is hidden and shown again to say it.
+// notification that appears.  So the announcer holds notifications that draw nothing, no
+// pixel wide, each taking a sentence as its name and shown to say it.
+//
+// - Orca reads a notification's name some time after it appeared, under load a few tenths of
+//   a second: the sentences take turns among a few notifications, so that one is not renamed
+//   by the next before it has been read.
+// - Orca says "notification" before each one, unless it lies in a status bar: the announcer
+//   reads as one, a status line of the window.
+// - A sentence that follows another before that one can have been heard begins with it
+//   (SentenceRun), while a screen reader is listening.
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -17,5 +29,10 @@ public:
     void announce(const QString& text);
 
     // The last text said, empty before any.
-    QString lastAnnouncement() const { return accessibleName(); }
+    QString lastAnnouncement() const;
+
+private:
+    std::array<QWidget*, 4> sentences_{};
+    std::size_t next_ = 0;  // the notification that says the next sentence
+    SentenceRun run_;
 };

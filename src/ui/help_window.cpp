@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,9 +12,11 @@
 #include <atomic>
 #include <thread>
 
+#include "core/announcements.h"
 #include "core/help_printing.h"
 #include "core/how_to_play_text.h"
 #include "core/print_failures.h"
+#include "ui/announcer.h"
 #include "ui/app_icon.h"
 #include "ui/print_module.h"
 #include "core/printer_device.h"
@@ -86,6 +89,11 @@ HelpWindow::HelpWindow(PrinterSource printerSource)
     smallAction_->setEnabled(false);
     printAction_ = menuBar()->addAction("&Print", this, &HelpWindow::print);
     printAction_->setObjectName("printAction");
+    // A command chosen by its key leaves the keyboard in the text, but a screen reader on the
+    // menu item it named, greyed once the item is disabled, where the arrows read nothing.
+    for (QAction* command : {largeAction_, smallAction_, printAction_})
+        connect(command, &QAction::triggered, this, &HelpWindow::sayFocusBackOnText,
+                Qt::QueuedConnection);
     printWait_ = new QTimer(this);
     printWait_->setSingleShot(true);
     connect(printWait_, &QTimer::timeout, this, &HelpWindow::printGivenUp);
@@ -97,6 +105,7 @@ HelpWindow::HelpWindow(PrinterSource printerSource)
     setColour(inside, {QPalette::Window}, kPurple);
     setColour(inside, {QPalette::WindowText}, kBlack);
     setCentralWidget(inside);
+    announcer_ = new Announcer(inside);
 
     // Locked: the player can scroll, select and copy, but not change the text.
     textBox_ = new QPlainTextEdit(inside);
@@ -128,6 +137,9 @@ HelpWindow* HelpWindow::showHowToPlay(QPointer<HelpWindow>& window)
     if (!window)
         window = new HelpWindow;
     window->showHowToPlayText();
+    // Said once the window is active and its text has been named: shown before, it would be
+    // lost or cut short.
+    window->keysToSay_ = QString::fromStdString(helpWindowAnnouncement());
     // Asked for again, it comes back to the front, out of the taskbar if it was minimized.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -139,6 +151,28 @@ HelpWindow* HelpWindow::showHowToPlay(QPointer<HelpWindow>& window)
 void HelpWindow::showHowToPlayText()
 {
     textBox_->setPlainText(QString::fromStdString(howToPlayText()));
+}
+
+bool HelpWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !keysToSay_.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                announcer_->announce(keysToSay_);
+                keysToSay_.clear();
+            },
+            Qt::QueuedConnection);
+    return handled;
+}
+
+void HelpWindow::sayFocusBackOnText()
+{
+    if (!textBox_->hasFocus())
+        return;  // a message box, or another window, has the keyboard
+    QAccessibleEvent focus(textBox_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 std::string HelpWindow::text() const

@@ -1,5 +1,5 @@
 // The help window: the How to Play text in a locked box, two sizes, and printing.  Escape
-// closes it.
+// closes it.  Shown, it tells a screen reader its keys.
 #pragma once
 
 #include <QCursor>
@@ -15,6 +15,7 @@
 #include "core/help_layout.h"
 #include "ui/deliberate_input.h"
 
+class Announcer;
 class PrinterDevice;
 class QAction;
 class QPlainTextEdit;
@@ -36,7 +37,7 @@ public:
     ~HelpWindow() override;
 
     // How to Play: creates the help window in window if there is none, fills it and shows it
-    // in front.
+    // in front; once it is active, a screen reader hears how to read, print, size and close it.
     static HelpWindow* showHowToPlay(QPointer<HelpWindow>& window);
 
     // Replaces the whole content of the box with the How to Play text.
@@ -59,13 +60,19 @@ public:
     void setPrintWaitLimit(std::chrono::milliseconds limit) { printWaitLimit_ = limit; }
     bool printing() const { return job_ != nullptr; }
 
+    const Announcer* announcer() const { return announcer_; }
+
 signals:
     // The Print command has ended: the document went to the printer, or a message box says
     // why not.
     void printEnded();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void setSize(const HelpSize& size);
+    void sayFocusBackOnText();
     void print();
     void printDone(const std::shared_ptr<PrintJob>& job, const std::optional<std::string>& failure);
     void printGivenUp();
@@ -84,4 +91,6 @@ private:
     QTimer* printWait_ = nullptr;
     std::chrono::milliseconds printWaitLimit_{30000};
     QCursor textCursor_;  // the box's own pointer, put back after the busy one
+    Announcer* announcer_ = nullptr;
+    QString keysToSay_;   // said when the window is next activated
 };

@@ -14,6 +14,7 @@
 #include "ui/accessible_role.h"
 #include "ui/typed_character.h"
 #include "ui/widget_look.h"
+#include "core/announcements.h"
 #include "core/name_entry.h"
 
 namespace {
@@ -121,7 +122,8 @@ void HighScoreDialog::ask(std::int16_t total, const QString& spokenLeadIn)
     // The name last entered is selected: typing replaces it, Enter keeps it, and a screen
     // reader reads it whole.
     nameBox_->selectAll();
-    setAccessibleDescription(spokenLeadIn);
+    const QString advice = QString::fromStdString(nameEntryAdvice(!nameBox_->text().isEmpty()));
+    setAccessibleDescription(spokenLeadIn.isEmpty() ? advice : spokenLeadIn + ". " + advice);
     show();
     activateWindow();
     setFocus();

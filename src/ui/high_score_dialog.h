@@ -26,9 +26,9 @@ public:
     // Shows the dialog in front with the keyboard, to enter the given game total.  It takes
     // no key pressed before the player could see or hear it: the keys count from a moment
     // after it has the keyboard (ui/deliberate_input.h).  A screen reader reads the dialog's
-    // description as it opens: the lead-in (how the game ended), then the message.  Orca
-    // drops a notification shown just before a window opens amid many other changes, so what
-    // leads to the dialog is said with it.
+    // description as it opens: the lead-in (how the game ended) and how to enter the name,
+    // then the message.  Orca drops a notification shown just before a window opens amid many
+    // other changes, so what leads to the dialog is said with it.
     void ask(std::int16_t total, const QString& spokenLeadIn = {});
 
     QLineEdit* nameBox() const { return nameBox_; }

@@ -61,16 +61,16 @@ const Case kCases[] = {
      "Right: APPLE, 1100 points. Press Enter for the next word"},
     {"wrong guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("lemon"); },
      "Wrong: the word was APPLE. For the next word, press Ctrl+A, type any five letters and "
-     "press Enter, or press Enter on a square"},
+     "press Enter, or press Enter on a square, which peeks there too"},
     {"the fifth letter peeked judges the word", [](GameFixture& g) { peeks(g, {0, 1, 2, 3}); },
      [](GameFixture& g) { peek(g.game, 4); },
-     "E. Right: APPLE, 350 points. Press Enter for the next word"},
+     "E. Right: APPLE, 350 points. Press Enter for the next word, with a peek at this square"},
     {"short guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("APP"); },
      "All words are  5 letters"},
     {"Enter on the stars of a wrong guess", [](GameFixture& g) { g.guess("LEMON"); },
      [](GameFixture& g) { g.enter(); },
      "All words are  5 letters. For the next word, press Ctrl+A, type any five letters and "
-     "press Enter, or press Enter on a square"},
+     "press Enter, or press Enter on a square, which peeks there too"},
     {"next word by Enter", [](GameFixture& g) { g.guess("APPLE"); },
      [](GameFixture& g) { g.enter(); }, "Word 2: 10 peeks left"},
     {"next word by a peek", [](GameFixture& g) { g.guess("LEMON"); },
@@ -170,12 +170,12 @@ TEST(Announcements, StartUpAndTheAnswerBoxSayWhereTheGameStands)
     g.book.playLevel = PlayLevel::Hard;
     g.layOut(1);
     EXPECT_EQ(startAnnouncement(g.session, g.book),
-              "Hard Play. Word 1: 7 peeks left. The arrows move on the board, Enter or 5 peeks, "
-              "Tab leads to the answer box, F2 reads the scores");
+              "Hard Play. Word 1: 7 peeks left. The arrows move on the board, Enter peeks, "
+              "Shift+Tab leads to the answer box, F2 reads the scores");
     g.book.playLevel = PlayLevel{9};  // a level a hand-edited file may hold
     EXPECT_EQ(startAnnouncement(g.session, g.book),
-              "Word 1: no peeks left. The arrows move on the board, Enter or 5 peeks, "
-              "Tab leads to the answer box, F2 reads the scores");
+              "Word 1: no peeks left. The arrows move on the board, Enter peeks, "
+              "Shift+Tab leads to the answer box, F2 reads the scores");
 
     g.book.playLevel = PlayLevel::Easy;
     EXPECT_EQ(answerBoxAdvice(g.session), "Type the hidden word and press Enter. F2 reads the scores");
@@ -185,7 +185,7 @@ TEST(Announcements, StartUpAndTheAnswerBoxSayWhereTheGameStands)
     g.guess("LEMON");
     EXPECT_EQ(answerBoxAdvice(g.session),
               "For the next word, press Ctrl+A, type any five letters and press Enter, or press "
-              "Enter on a square. F2 reads the scores");
+              "Enter on a square, which peeks there too. F2 reads the scores");
     for (int i = 0; i < 3; ++i) {
         g.type("\b\b\b\b\b\b\b\b\bAPPLE");
         g.enter();
@@ -195,7 +195,7 @@ TEST(Announcements, StartUpAndTheAnswerBoxSayWhereTheGameStands)
     EXPECT_EQ(answerBoxAdvice(g.session), "Game over: press Enter to play again. F2 reads the scores");
 }
 
-TEST(Announcements, RefusedPeekSaysSoAndOffersTheFreeLook)
+TEST(Announcements, RefusedPeekSaysSoAndTheWayToTheFreeLookAndTheAnswerBox)
 {
     GameFixture g;
     g.layOut(1);
@@ -203,11 +203,12 @@ TEST(Announcements, RefusedPeekSaysSoAndOffersTheFreeLook)
     const GameSession before = g.session;
     EXPECT_TRUE(g.play(PeekAt{20}).peekRefused);
     EXPECT_EQ(announcementOf(before, g.session, g.book), "");
-    EXPECT_EQ(refusedPeekAnnouncement(g.session), "No peeks left, the free look is offered");
+    EXPECT_EQ(refusedPeekAnnouncement(g.session),
+              "No peeks left. Shift+Tab reaches the free look, Shift+Tab twice the answer box");
     useFreeLook(g.game);
     EXPECT_FALSE(g.play(PeekAt{20}).peekRefused);
     EXPECT_TRUE(g.play(PeekAt{21}).peekRefused);
-    EXPECT_EQ(refusedPeekAnnouncement(g.session), "No peeks left");
+    EXPECT_EQ(refusedPeekAnnouncement(g.session), "No peeks left. Shift+Tab leads to the answer box");
 }
 
 TEST(ScoreSummary, ReadsEachWordAndNameWithItsPointsInOrder)
@@ -217,10 +218,17 @@ TEST(ScoreSummary, ReadsEachWordAndNameWithItsPointsInOrder)
     EXPECT_EQ(scoreSummary(g.session, g.book), "This game: no word judged yet. High scores: none yet.");
     g.book.highScores[0] = {"ANN", 2400};
     g.book.highScores[1] = {"BOB SMITH", -5};
-    rightWords(g, 4);
+    rightWords(g, 2);
     g.guess("LEMON");
     EXPECT_EQ(scoreSummary(g.session, g.book),
-              "This game: APPLE 1100, APPLE 1100, APPLE 1100, APPLE 1100, APPLE 0, score 4400. "
+              "This game: APPLE 1100, APPLE 1100, APPLE 0, score so far 2200. "
+              "High scores: ANN 2400, BOB SMITH -5.");
+    g.type("\b\b\b\b\b\b\b\b\bAPPLE");
+    g.enter();
+    rightWords(g, 1);
+    g.guess("LEMON");
+    EXPECT_EQ(scoreSummary(g.session, g.book),
+              "This game: APPLE 1100, APPLE 1100, APPLE 0, APPLE 1100, APPLE 0, score 3300. "
               "High scores: ANN 2400, BOB SMITH -5.");
 }
 
@@ -231,9 +239,8 @@ TEST(Announcements, AMoveSaysARefusalOrTheOptionChosenOrWhatChanged)
 {
     struct Case { const char* name; Move move; std::string said; };
     const Case cases[] = {
-        {"a refused peek", PeekAt{20}, "No peeks left, the free look is offered"},
-        {"a level", ChoosePlayLevel{PlayLevel::Hard}, "Hard Play chosen"},
-        {"a word set", ChooseWordSet{WordSet::AllWords}, "All Words chosen"},
+        {"a refused peek", PeekAt{20},
+         "No peeks left. Shift+Tab reaches the free look, Shift+Tab twice the answer box"},
         {"the free look", UseFreeLook{}, "Free look used: 1 peek left"},
     };
     for (const Case& c : cases) {
@@ -244,4 +251,52 @@ TEST(Announcements, AMoveSaysARefusalOrTheOptionChosenOrWhatChanged)
         const Events happened = g.play(c.move);
         EXPECT_EQ(announcementOf(before, g.session, g.book, happened), c.said) << c.name;
     }
+}
+
+// A level chosen says the peeks it gives: the word's own when chosen before its first peek,
+// each word's when chosen between words or after a game.
+TEST(Announcements, AnOptionChosenSaysWhatItChanged)
+{
+    struct Case { const char* name; std::function<void(GameFixture&)> before; ::Move move; std::string said; };
+    const Case cases[] = {
+        {"a level before the first peek", [](GameFixture&) {}, ChoosePlayLevel{PlayLevel::Hard},
+         "Hard Play chosen, 7 peeks left"},
+        {"a level between words", [](GameFixture& g) { g.guess("APPLE"); },
+         ChoosePlayLevel{PlayLevel::Medium}, "Medium Play chosen, 8 peeks a word"},
+        {"a level after a game",
+         [](GameFixture& g) {
+             for (int word = 0; word < 5; ++word) {
+                 g.guess("LEMON");
+                 if (!g.session.gameOver)
+                     peek(g.game, 10);  // the next word, and a peek on it
+             }
+         },
+         ChoosePlayLevel{PlayLevel::Easy}, "Easy Play chosen, 10 peeks a word"},
+        {"a word set", [](GameFixture&) {}, ChooseWordSet{WordSet::AllWords}, "All Words chosen"},
+    };
+    for (const Case& c : cases) {
+        GameFixture g;
+        g.layOut(1);
+        c.before(g);
+        const GameSession before = g.session;
+        const Events happened = g.play(c.move);
+        ASSERT_TRUE(happened.optionChosen) << c.name;
+        EXPECT_EQ(announcementOf(before, g.session, g.book, happened), c.said) << c.name;
+    }
+}
+
+TEST(Announcements, TheOtherWindowsSayTheirKeysAndText)
+{
+    EXPECT_EQ(nameEntryAdvice(false), "Type your name and press Enter");
+    EXPECT_EQ(nameEntryAdvice(true),
+              "Press Enter to keep the name offered, or type another and press Enter");
+    EXPECT_EQ(helpWindowAnnouncement(),
+              "The arrows read the text, Alt+P prints it, Alt+L and Alt+S make it large and "
+              "small, Escape closes the window");
+    EXPECT_EQ(aboutAnnouncement("Lexipeek\nby Quorvane Software\nVersion 1.0",
+                                "Lexipeek 1.0.0 is free software,\ngiven under the MIT licence,\n"
+                                "without any warranty.\nThe licence text is installed as\n/x/copyright"),
+              "Lexipeek, by Quorvane Software, Version 1.0. Lexipeek 1.0.0 is free software, "
+              "given under the MIT licence, without any warranty. The licence text is installed "
+              "as /x/copyright");
 }

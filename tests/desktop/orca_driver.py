@@ -10,6 +10,7 @@ Orca runs from its Python modules with no speech server; every utterance goes to
 log as a timed "SPEECH OUTPUT" line.  Its key echo ("return ", "tab ") is told apart by the
 space it ends with.
 """
+import array
 import json
 import os
 import re
@@ -19,13 +20,20 @@ import subprocess
 import sys
 import tempfile
 import time
+import wave
 from datetime import datetime
 
 WAIT_SECONDS = 20
-PEEK = re.compile(r"notification (?:Word \d: )?(blank|[A-Z])(, peeked before)?, (\d+|no) peeks? left"
+# A player who listens to one sentence before the next key: the game carries a sentence that
+# cannot have been heard yet into the next one.
+LISTEN_SECONDS = 0.4
+SQUARE = re.compile(r"Row \d column \d (blank|[A-Z])\.")
+PEEK = re.compile(r"(?:Word \d: )?(blank|[A-Z])(, peeked before)?, (\d+|no) peeks? left"
                   r"(, the free look is offered)?\.")
 NEXT_WORD_AFTER_WRONG = ("For the next word, press Ctrl+A, type any five letters and press "
-                         "Enter, or press Enter on a square")
+                         "Enter, or press Enter on a square, which peeks there too")
+HELP_KEYS = ("The arrows read the text, Alt+P prints it, Alt+L and Alt+S make it large and small, "
+             "Escape closes the window.")
 NAME_BOX = ("Congratulations! You have earned a new high score! Enter your name or initials "
             "below: text")
 ORCA = r"""
@@ -127,8 +135,8 @@ class OrcaLog:
         return [t for _, t in self.said[since:]]
 
 
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40"] + list(names), check=True)
+def key(*names, delay=40):
+    subprocess.run(["xdotool", "key", "--delay", str(delay)] + list(names), check=True)
 
 
 def type_text(text):
@@ -148,13 +156,18 @@ class Player:
         self.square = 12
         self.timings = {}
         self.late = {}  # for each kind of move, what Orca said before its sentence
+        self.heard_at = 0.0  # when the last sentence was heard
+        self.heard_mark = 0  # and how much had been said then
+        self.spoken = {}     # for each kind of move, the whole of what Orca said for it
 
-    def act(self, kind, *keys, wanted=lambda t: t.startswith("notification "), after=None,
+    def act(self, kind, *keys, wanted=lambda t: not t.startswith("Row "), after=None,
             strict=True):
-        """Presses the keys; returns the first thing Orca said for them (key echo aside), which
-        must be a notification, and times it from the key as Orca received it.  Where the keys
-        move the keyboard, the name of the control it reaches (after) may come first: the
-        sentence then follows it and is not cut short by it."""
+        """Presses the keys, once the last sentence has been heard; returns the first thing
+        Orca said for them (key echo aside), which must be the game's sentence, and times it
+        from the key as Orca received it.  Where the keys move the keyboard, the name of the
+        control it reaches (after) may come first: the sentence then follows it and is not cut
+        short by it."""
+        self.listen()
         since = self.log.mark()
         keys_before = len(self.log.keys)
         sent = time.time()
@@ -170,7 +183,23 @@ class Player:
         # From the key as Orca was told of it; where its log has no such line, from the key sent.
         pressed = self.log.keys[keys_before] if len(self.log.keys) > keys_before else sent
         self.timings.setdefault(kind, []).append(self.log.said[index][0] - pressed)
+        self.spoken.setdefault(kind, []).append(self.log.said[index][1])
+        self.heard()
         return self.log.said[index][1]
+
+    def listen(self):
+        """Waits until the last sentence has had a moment to be heard, unless the keyboard has
+        moved since: Orca has named a square."""
+        self.log.read()
+        moved = any(t.startswith("Row ") for _, t in self.log.said[self.heard_mark:])
+        wait = self.heard_at + LISTEN_SECONDS - time.monotonic()
+        if wait > 0 and not moved:
+            time.sleep(wait)
+
+    def heard(self):
+        """The last sentence was heard now."""
+        self.heard_at = time.monotonic()
+        self.heard_mark = self.log.mark()
 
     def go_to(self, target):
         while self.square != target:
@@ -184,8 +213,12 @@ class Player:
                                       else ("Left", self.square - 1))
             since = self.log.mark()
             key(arrow)
-            wanted = "Row %d, column %d: " % (self.square // 5 + 1, self.square % 5 + 1)
-            self.log.wait_for(lambda t: t.startswith(wanted), since, wanted)
+            wanted = "Row %d column %d " % (self.square // 5 + 1, self.square % 5 + 1)
+            # (--measure also times a build from before squares were said without commas.)
+            named = re.compile(r"Row %d,? column %d:? " % (self.square // 5 + 1,
+                                                          self.square % 5 + 1))
+            index = self.log.wait_for(lambda t: named.match(t), since, wanted)
+            self.spoken.setdefault("step", []).append(self.log.said[index][1])
 
     def peek(self, target):
         self.go_to(target)
@@ -265,7 +298,7 @@ def wrong_word(player):
     type_text("ZZZZZ")
     player.log.quiet(player.log.mark(), 0.3)
     said = player.act("verdict", "Return")
-    expect_line([said], re.compile(r"notification Wrong: the word was [A-Z]{5}\. "
+    expect_line([said], re.compile(r"Wrong: the word was [A-Z]{5}\. "
                                    + re.escape(NEXT_WORD_AFTER_WRONG) + r"\."))
 
 
@@ -275,7 +308,72 @@ def next_word(player, number):
     type_text("ABCDE")
     player.log.quiet(player.log.mark(), 0.3)
     said = player.act("next word", "Return")
-    expect_line([said], "notification Word %d: 10 peeks left." % number)
+    expect_line([said], "Word %d: 10 peeks left." % number)
+
+
+def hurried_enter(player, first, second):
+    """Enter twice, 40 ms apart, as a hurried hand or a bouncing key does: the sentence of the
+    first is not heard before the second cuts in, so the last thing Orca says begins with it.
+    Returns that."""
+    log = player.log
+    player.listen()
+    since = log.mark()
+    key("Return", "Return", delay=40)
+    log.wait_for(lambda t: second.search(t), since, "the second Enter's sentence")
+    heard = log.quiet(since, 0.6)
+    last = heard[-1]
+    if not (first.match(last) and second.search(last)):
+        raise Failure("after two quick Enters the last thing said was not the first Enter's "
+                      "sentence followed by the second's: %r" % heard)
+    player.heard()
+    return last
+
+
+def check_help_window(log):
+    """The help window by ear: its keys said as it opens; after Alt+L and Alt+S the screen
+    reader is back in the text, where the arrows read the next line; Escape closes it."""
+    since = log.mark()
+    key("F1")
+    log.wait_for(lambda t: t == HELP_KEYS, since, "the help window's keys")
+    heard = log.quiet(since)
+    if not any(t.startswith("How to Play") for t in heard[:heard.index(HELP_KEYS)]):
+        raise Failure("the help window's keys came before its text was named: %r" % heard)
+    for command in ("alt+l", "alt+s"):
+        since = log.mark()
+        key(command)
+        heard = log.quiet(since)
+        if any("grayed" in t for t in heard):
+            raise Failure("after %s the screen reader stayed on the menu item: %r"
+                          % (command, heard))
+        since = log.mark()
+        key("Down")
+        log.wait_for(lambda t: True, since, "a line of the text after %s and Down" % command)
+        heard = log.quiet(since)
+        if not heard or any("grayed" in t or t.startswith(("Large", "Small")) for t in heard):
+            raise Failure("Down after %s read %r, not the text" % (command, heard))
+    since = log.mark()
+    key("Escape")
+    log.wait_for(lambda t: SQUARE.fullmatch(t) or t == "Answer text.", since,
+                 "the board back after the help window")
+    log.quiet(since)
+
+
+def check_about_panel(log):
+    """The About panel's own text is heard, after the Continue button that has the keyboard."""
+    since = log.mark()
+    key("alt+h")
+    log.wait_for(lambda t: t.startswith("How to Play"), since, "the Help menu")
+    since = log.mark()
+    key("a")
+    log.wait_for(lambda t: t.startswith("Lexipeek, by Quorvane Software, Version 1.0. Lexipeek ")
+                 and "licence text is installed as /" in t, since, "the About panel's text")
+    heard = log.quiet(since)
+    if "Continue push button." not in heard:
+        raise Failure("the About panel opened without Continue: %r" % heard)
+    since = log.mark()
+    key("Escape")
+    log.wait_for(lambda t: t == "Lexipeek frame.", since, "the board back after the About panel")
+    log.quiet(since)
 
 
 def check(game_program, display, work):
@@ -284,13 +382,20 @@ def check(game_program, display, work):
     player = Player(log)
     try:
         # Start-up: the window, the middle square, then where the game stands and the keys.
-        log.wait_for(lambda t: t.startswith("notification Easy Play. Word 1: 10 peeks left."),
+        # No role is said around either: a square is a cell, the sentence a status line's.
+        log.wait_for(lambda t: t.startswith("Easy Play. Word 1: 10 peeks left."),
                      0, "the start-up sentence")
         heard = log.quiet(0)
         order = [i for i, t in enumerate(heard)
-                 if t.startswith("Row 3, column 3: blank") or t.startswith("notification Easy")]
-        if len(order) != 2 or not heard[order[1]].startswith("notification"):
+                 if t == "Row 3 column 3 blank." or t.startswith("Easy Play")]
+        if len(order) != 2 or not heard[order[1]].startswith("Easy Play"):
             raise Failure("the start-up sentence does not follow the middle square: %r" % heard)
+        expect_line(heard, "Easy Play. Word 1: 10 peeks left. The arrows move on the board, "
+                           "Enter peeks, Shift+Tab leads to the answer box, F2 reads the scores.")
+
+        # The help window and the About panel, by ear.
+        check_help_window(log)
+        check_about_panel(log)
 
         # The first Tab into the answer box names it.
         since = log.mark()
@@ -298,57 +403,66 @@ def check(game_program, display, work):
         log.wait_for(lambda t: t == "Answer text.", since, "the answer box on the first Tab")
         since = log.mark()
         key("shift+Tab")
-        log.wait_for(lambda t: t.startswith("Row 3, column 3: blank"), since, "the middle square")
+        log.wait_for(lambda t: t == "Row 3 column 3 blank.", since, "the middle square")
 
         # A letter typed on a square says where letters go, once a word.
         said = player.act("letter", "q")
-        expect_line([said], "notification Letters go in the answer box: press Tab.")
+        expect_line([said], "Letters go in the answer box: press Tab.")
         since = log.mark()
         key("w")
-        if any(t.startswith("notification") for t in log.quiet(since)):
+        if any(not SQUARE.fullmatch(t) for t in log.quiet(since)):
             raise Failure("the advice on letters was said twice in one word")
 
         # Word 1 found by peeks; Left and Right say only the square they reach.
         said = find_word(player)
-        right = re.fullmatch(r"notification ([A-Z])\. Right: ([A-Z]{5}), (\d+) points\. "
-                             r"Press Enter for the next word\.", said)
+        right = re.fullmatch(r"([A-Z])\. Right: ([A-Z]{5}), (\d+) points\. "
+                             r"Press Enter for the next word, with a peek at this square\.", said)
         if not right:
             raise Failure("heard %r for the last letter of the word" % said)
         word1, points1 = right.group(2), int(right.group(3))
 
         # While the word goes on the Options menu is locked, and says so.
         said = player.act("peek", "Return")  # word 2 laid out, and a peek on it
-        expect_line([said], re.compile(r"notification Word 2: (blank|[A-Z]), 9 peeks left\."))
+        expect_line([said], re.compile(r"Word 2: (blank|[A-Z]), 9 peeks left\."))
         said = player.act("options", "alt+o")
-        expect_line([said], "notification Options can be changed once the word is judged.")
+        expect_line([said], "Options can be changed once the word is judged.")
         said = player.act("peek", "Return")  # the Enter reaches the square
-        expect_line([said], re.compile(r"notification (blank|[A-Z])(, peeked before)?, "
-                                       r"8 peeks left\."))
+        expect_line([said], re.compile(r"(blank|[A-Z])(, peeked before)?, 8 peeks left\."))
         since = log.mark()
         key("Left" if player.square % 5 else "Right")
         heard = log.quiet(since)
-        if len(heard) != 1 or not heard[0].startswith("Row "):
+        if len(heard) != 1 or not SQUARE.fullmatch(heard[0]):
             raise Failure("a move said %r" % heard)
         player.square += -1 if player.square % 5 else 1
 
         # Words 2 to 5 wrong; the way on after a wrong guess works as said.  Shift+Tab leads
-        # from a square to the answer box while the free look is not offered.
+        # from a square to the answer box while the free look is not offered.  A hurried
+        # second Enter neither swallows a verdict nor the next word.
         to_answer_box(log)
-        wrong_word(player)
-        next_word(player, 3)
+        type_text("ZZZZZ")
+        log.quiet(log.mark(), 0.3)
+        hurried_enter(player, re.compile(r"Wrong: the word was [A-Z]{5}\. "
+                                         + re.escape(NEXT_WORD_AFTER_WRONG) + r"\. "),
+                      re.compile(r"All words are  5 letters\.$"))
+        key("ctrl+a")
+        type_text("ABCDE")
+        log.quiet(log.mark(), 0.3)
+        hurried_enter(player, re.compile(r"Word 3: 10 peeks left\. "),
+                      re.compile(r"All words are  5 letters\.$"))
         wrong_word(player)
         next_word(player, 4)
         wrong_word(player)
         next_word(player, 5)
 
-        # The end: the verdict and the total first, the prompt once.
+        # The end: the verdict, the total and how to enter a name first, the prompt once.
         type_text("ZZZZZ")
         log.quiet(log.mark(), 0.3)
         since = log.mark()
         key("Return")
         log.wait_for(lambda t: t.startswith(NAME_BOX), since, "the name box")
         heard = log.quiet(since)
-        ending = "Game over: %d points in all, a place in the high scores" % points1
+        ending = ("Game over: %d points in all, a place in the high scores. Type your name and "
+                  "press Enter" % points1)
         first = next((i for i, t in enumerate(heard) if ending in t), None)
         prompts = [i for i, t in enumerate(heard) if "Enter your name" in t]
         if first is None or len(prompts) != 1 or prompts[0] < first:
@@ -358,26 +472,26 @@ def check(game_program, display, work):
         type_text("AB")
         since = log.mark()
         key("Return")
-        log.wait_for(lambda t: t == "notification AB entered in place 1.", since,
-                     "the name confirmed")
+        log.wait_for(lambda t: t == "AB entered in place 1.", since, "the name confirmed")
         heard = log.quiet(since)
         if not any(t == "Answer read only text." for t in heard):
             raise Failure("the keyboard did not come back to the answer box: %r" % heard)
         said = player.act("scores", "F2")
-        expect_line([said], re.compile(r"notification This game: %s %d, [A-Z]{5} 0, [A-Z]{5} 0, "
+        expect_line([said], re.compile(r"This game: %s %d, [A-Z]{5} 0, [A-Z]{5} 0, "
                                        r"[A-Z]{5} 0, [A-Z]{5} 0, score %d\. High scores: AB %d\."
                                        % (word1, points1, points1, points1)))
 
         # A new game; a second high score offers the name entered before, whole, and typing
         # replaces it.
-        said = player.act("new game", "Return", after="Row 1, column 1: blank")
-        expect_line([said], "notification New game. Word 1: 10 peeks left.")
+        said = player.act("new game", "Return", after="Row 1 column 1 blank")
+        expect_line([said], "New game. Word 1: 10 peeks left.")
         player.square = 0
         said = find_word(player)
         points2 = int(re.search(r"(\d+) points", said).group(1))
+        player.listen()
         since = log.mark()
         key("Return")
-        log.wait_for(lambda t: t.startswith("notification Word 2"), since, "word 2")
+        log.wait_for(lambda t: t.startswith("Word 2"), since, "word 2")
         to_answer_box(log)
         for number in (2, 3, 4):
             wrong_word(player)
@@ -388,13 +502,16 @@ def check(game_program, display, work):
         key("Return")
         log.wait_for(lambda t: t.startswith(NAME_BOX), since, "the name box")
         heard = log.quiet(since)
+        if not any(t.endswith("Press Enter to keep the name offered, or type another and "
+                              "press Enter.") for t in heard):
+            raise Failure("the name dialog did not say how to keep the name offered: %r" % heard)
         if "AB" not in heard or heard[heard.index("AB") + 1:][:1] != ["selected."]:
             raise Failure("the name box did not read the previous name whole: %r" % heard)
         type_text("CD")
         since = log.mark()
         key("Return")
         place = 1 if points2 > points1 else 2
-        log.wait_for(lambda t: t == "notification CD entered in place %d." % place, since,
+        log.wait_for(lambda t: t == "CD entered in place %d." % place, since,
                      "the second name confirmed")
         print("PASSED: two games heard through Orca")
         return 0
@@ -417,7 +534,7 @@ def measure(game_program, display, work, games=2):
     orca, game, log = start(game_program, display, work, log_path)
     player = Player(log)
     try:
-        log.wait_for(lambda t: t.startswith("Row 3, column 3"), 0, "the middle square")
+        log.wait_for(lambda t: t.startswith("Row 3"), 0, "the middle square")
         log.quiet(0, 1.5)
         for number in range(games):
             for word in range(1, 6):
@@ -439,7 +556,7 @@ def measure(game_program, display, work, games=2):
                     log.quiet(log.mark(), 0.5)
                     player.square = 12
             player.act("new game", "Return", wanted=lambda t: "New game" in t,
-                       after="Row 1, column 1", strict=False)
+                       after="Row 1", strict=False)
             log.quiet(log.mark(), 0.8)
             player.square = 0
         for kind, times in sorted(player.timings.items()):
@@ -447,12 +564,39 @@ def measure(game_program, display, work, games=2):
                   "else %d times" % (kind, 1000 * statistics.median(times), len(times),
                                      1000 * min(times), 1000 * max(times),
                                      len(player.late.get(kind, []))))
+        if shutil.which("espeak-ng"):
+            print_speech_times(player.spoken, work)
         return 0
     except Failure as failure:
         print("FAILED: %s" % failure)
         return 1
     finally:
         stop(game, orca)
+
+
+def speech_seconds(text, work):
+    """How long espeak-ng at its default rate takes to say the text: from its first sound to
+    its last, and the whole of what it writes, closing pause included."""
+    wav = os.path.join(work, "speech.wav")
+    subprocess.run(["espeak-ng", "-w", wav, text], check=True)
+    with wave.open(wav) as sound:
+        frames = sound.getnframes()
+        rate = sound.getframerate()
+        samples = array.array("h", sound.readframes(frames))
+    loud = [i for i, sample in enumerate(samples) if abs(sample) > 300]
+    return ((loud[-1] - loud[0]) / rate if loud else 0.0), frames / rate
+
+
+def print_speech_times(spoken, work):
+    """For each kind of move, the median speech time of what Orca said for it."""
+    for kind in ("step", "peek", "verdict", "next word", "new game"):
+        texts = spoken.get(kind, [])
+        if not texts:
+            continue
+        times = [speech_seconds(text, work) for text in texts]
+        print("%-10s speech %.2f s (whole %.2f s) over %d, e.g. %r" % (
+            kind, statistics.median(t for t, _ in times), statistics.median(w for _, w in times),
+            len(texts), texts[-1]))
 
 
 def stop(*processes):

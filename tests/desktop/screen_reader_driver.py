@@ -15,11 +15,14 @@ import pyatspi
 from gi.repository import GLib
 
 WAIT_SECONDS = 15
-SQUARE = re.compile(r"^Row (\d), column (\d): (blank|[A-Z],)$")
+# A player who listens to one sentence before the next key: the game carries a sentence that
+# cannot have been heard yet into the next one.
+LISTEN_SECONDS = 0.4
+SQUARE = re.compile(r"^Row (\d) column (\d) (blank|[A-Z])$")
 NEXT_WORD = re.escape("For the next word, press Ctrl+A, type any five letters and press Enter, "
-                      "or press Enter on a square")
-START = ("Easy Play. Word 1: 10 peeks left. The arrows move on the board, Enter or 5 peeks, "
-         "Tab leads to the answer box, F2 reads the scores")
+                      "or press Enter on a square, which peeks there too")
+START = ("Easy Play. Word 1: 10 peeks left. The arrows move on the board, Enter peeks, "
+         "Shift+Tab leads to the answer box, F2 reads the scores")
 
 
 class Failure(Exception):
@@ -97,12 +100,26 @@ class Game:
     def __init__(self, listener, square):
         self.listen = listener
         self.square = square  # the focused square, 0 to 24
+        self.heard_at = 0.0   # when the last sentence was heard
+        self.heard_mark = 0   # and how much had been heard then
 
     def act(self, *keys):
-        """Presses the keys and returns what the announcer said for them."""
+        """Presses the keys, once the last sentence has been heard (unless the keyboard has
+        moved since), and returns what the announcer said for them."""
+        moved = any(h[0] == "focus" for h in self.listen.heard[self.heard_mark:])
+        wait = self.heard_at + LISTEN_SECONDS - time.monotonic()
+        if wait > 0 and not moved:
+            time.sleep(wait)
         since = self.listen.mark()
         key(*keys)
-        return self.listen.said(since, "the outcome of " + " ".join(keys))
+        said = self.listen.said(since, "the outcome of " + " ".join(keys))
+        self.heard()
+        return said
+
+    def heard(self):
+        """The last sentence was heard now."""
+        self.heard_at = time.monotonic()
+        self.heard_mark = self.listen.mark()
 
     def go_to(self, target):
         """Walks the keyboard to a square with the arrows, one square a step."""
@@ -115,7 +132,7 @@ class Game:
                 arrow, self.square = ("Right", self.square + 1) if to_column > column else ("Left", self.square - 1)
             since = self.listen.mark()
             key(arrow)
-            wanted = "Row %d, column %d: " % (self.square // 5 + 1, self.square % 5 + 1)
+            wanted = "Row %d column %d " % (self.square // 5 + 1, self.square % 5 + 1)
             self.listen.wait_for(lambda h: h[0] == "focus" and h[1].startswith(wanted), since,
                                  "focus on " + wanted)
 
@@ -176,7 +193,8 @@ def find_word_by_peeks(game):
     letters[rest[-1]] = last[0]
     word = "".join(letters[s] for s in squares)
     points = 100 + 50 * (10 - tries)
-    expect(last, "%s. Right: %s, %d points. Press Enter for the next word" % (last[0], word, points))
+    expect(last, "%s. Right: %s, %d points. Press Enter for the next word, with a peek at this "
+                 "square" % (last[0], word, points))
     return word, points
 
 
@@ -195,7 +213,7 @@ def main():
     process = subprocess.Popen([game_program], env=env)
     try:
         # The window opens with the keyboard on the middle square.
-        listener.wait_for(lambda h: h[0] == "focus" and h[1].startswith("Row 3, column 3: "), 0,
+        listener.wait_for(lambda h: h[0] == "focus" and h[1].startswith("Row 3 column 3 "), 0,
                           "the middle square focused at start")
         # Once the window is active: the level, the first word and the keys.
         listener.wait_for(lambda h: h == ("said", START), 0, "the start-up sentence")
@@ -219,12 +237,14 @@ def main():
             expect(game.act("Return"), "blank, peeked before, %d peek%s left" % (
                 10 - used, "" if used == 9 else "s"))
         expect(game.act("Return"), "blank, peeked before, no peeks left, the free look is offered")
-        expect(game.act("Return"), "No peeks left, the free look is offered")
+        expect(game.act("Return"),
+               "No peeks left. Shift+Tab reaches the free look, Shift+Tab twice the answer box")
 
         # A wrong guess tells the word and how to go on; Enter on its stars shows the hint.
         advice = game.to_answer_box()
         expect(advice, "Type the hidden word and press Enter. F2 reads the scores")
-        expect(game.act("F2"), "This game: %s %d. High scores: none yet." % (word1, points1))
+        expect(game.act("F2"), "This game: %s %d, score so far %d. High scores: none yet."
+               % (word1, points1, points1))
         type_text("ZZZZZ")
         said = game.act("Return")
         word2 = expect(said, re.compile(r"Wrong: the word was ([A-Z]{5})\. " + NEXT_WORD)).group(1)
@@ -247,7 +267,8 @@ def main():
         expect(dialog[1], "dialog")
         expect(dialog[2], "New high score")
         expect(dialog[3], re.compile(r"Wrong: the word was [A-Z]{5}\. Game over: %d points in "
-                                     r"all, a place in the high scores" % points1))
+                                     r"all, a place in the high scores\. Type your name and "
+                                     r"press Enter" % points1))
         listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Your name or initials",
                           dialog_at, "the name box")
 
@@ -264,13 +285,14 @@ def main():
                           "the answer box focused again")
         listener.wait_for(lambda h: h == ("said", "AB entered in place 1"), since,
                           "the place taken")
+        game.heard()
         expect(game.act("F2"), re.compile(r"This game: %s %d, %s 0, [A-Z]{5} 0, [A-Z]{5} 0, "
                                           r"[A-Z]{5} 0, score %d\. High scores: AB %d\."
                                           % (word1, points1, word2, points1, points1)))
 
-        # The About panel reads as a dialog, its labels as its message; Escape closes it.
-        # The menu's letter goes where the keyboard is when it arrives: not before the menu
-        # has opened.
+        # The About panel reads as a dialog, its labels as its message, which Continue says
+        # again as it takes the keyboard; Escape closes it.  The menu's letter goes where the
+        # keyboard is when it arrives: not before the menu has opened.
         since = listener.mark()
         key("alt+h")
         listener.wait_for(lambda h: h[0] == "focus" and h[1] == "How to Play", since,
@@ -280,6 +302,10 @@ def main():
                                      "the About panel")
         expect(about[2], "Lexipeek !")
         expect(about[3], "")
+        _, button = listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Continue", since,
+                                      "Continue focused")
+        expect(button[2], re.compile(r"Lexipeek, by Quorvane Software, Version 1\.0\. Lexipeek "
+                                     r"\S+ is free software, .* installed as /\S+"))
         since = listener.mark()
         key("Escape")
         listener.wait_for(lambda h: h[0] == "window" and h[2] == "Lexipeek", since,

@@ -10,6 +10,7 @@
 
 #include "ui/about_panel.h"
 #include "core/about_text.h"
+#include "core/announcements.h"
 #include "ui/widget_look.h"
 
 namespace {
@@ -58,9 +59,10 @@ TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 255, 128));
 }
 
-// A screen reader reads the panel as a dialog and its labels as it opens, the message once:
-// the panel has no description that would say it again.
-TEST_F(AboutPanelTest, ReadsAsADialogWithItsMessageOnce)
+// A screen reader reads the panel as a dialog and its labels as it opens, and Continue, which
+// takes the keyboard then, says them after its name: they are heard even when the dialog's own
+// reading is cut short.  The panel has no description that would say them once more.
+TEST_F(AboutPanelTest, ReadsAsADialogWithItsMessageSaidByContinue)
 {
     AboutPanel* panel = open();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(panel);
@@ -72,6 +74,13 @@ TEST_F(AboutPanelTest, ReadsAsADialogWithItsMessageOnce)
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->text(QAccessible::Name).startsWith("Lexipeek\nby Quorvane Software"))
         << title->text(QAccessible::Name).toStdString();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(panel->continueButton());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name), "Continue");
+    EXPECT_EQ(button->text(QAccessible::Description).toStdString(),
+              aboutAnnouncement(panel->titleLabel()->text().toStdString(),
+                                panel->detailsLabel()->text().toStdString()));
+    EXPECT_TRUE(button->text(QAccessible::Description).startsWith("Lexipeek, by Quorvane Software"));
 }
 
 // The details tell what holds for an installed copy: the program and its version, its

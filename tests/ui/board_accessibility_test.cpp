@@ -83,7 +83,7 @@ TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
 {
     ShownMainWindow shown;  // every word is APPLE in row 1
     ASSERT_TRUE(shown.active);
-    EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1, column 4: blank");
+    EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1 column 4 blank");
     EXPECT_EQ(descriptionOf(shown.w().squares[3]), "");  // how to peek is said once, at start
     EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: not spent");
     EXPECT_EQ(nameOf(shown.w().wordMarks[0]), "Word 1: to come");
@@ -93,7 +93,7 @@ TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
 
     QTest::mouseClick(shown.square(3), Qt::LeftButton);
     QTest::mouseClick(shown.square(10), Qt::LeftButton);  // no letter there
-    EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1, column 4: L,");
+    EXPECT_EQ(nameOf(shown.w().squares[3]), "Row 1 column 4 L");
     // A screen reader reads a text box's line after its name: the letter is in the name only.
     QAccessibleTextInterface* squareText =
         QAccessible::queryAccessibleInterface(shown.w().squares[3])->textInterface();
@@ -102,19 +102,19 @@ TEST(BoardAccessibility, FollowsPeeksGuessesAndTheEndOfAGame)
     int lineStart = -1, lineEnd = -1;
     EXPECT_EQ(squareText->textAtOffset(0, QAccessible::LineBoundary, &lineStart, &lineEnd), "");
     EXPECT_EQ(shown.w().squares[3]->text(), "L");
-    EXPECT_EQ(nameOf(shown.w().squares[10]), "Row 3, column 1: blank");  // tried, but tells no more than the eye sees
+    EXPECT_EQ(nameOf(shown.w().squares[10]), "Row 3 column 1 blank");  // tried, but tells no more than the eye sees
     EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: spent");
     EXPECT_EQ(nameOf(shown.w().tryMarks[1]), "Peek 2: spent");
     EXPECT_EQ(nameOf(shown.w().tryMarks[2]), "Peek 3: not spent");
 
     enter(shown, "APPLE");
-    EXPECT_EQ(nameOf(shown.w().squares[0]), "Row 1, column 1: A,");  // a letter, not the article
+    EXPECT_EQ(nameOf(shown.w().squares[0]), "Row 1 column 1 A");
     EXPECT_EQ(nameOf(shown.w().wordMarks[0]), "Word 1: judged");
     EXPECT_EQ(descriptionOf(shown.w().gameWords), "APPLE");
     EXPECT_EQ(descriptionOf(shown.w().gamePoints), "900");
 
     QTest::keyClick(shown.answer(), Qt::Key_Return);  // the next word
-    EXPECT_EQ(nameOf(shown.w().squares[0]), "Row 1, column 1: blank");
+    EXPECT_EQ(nameOf(shown.w().squares[0]), "Row 1 column 1 blank");
     EXPECT_EQ(nameOf(shown.w().tryMarks[0]), "Peek 1: not spent");
 
     for (int word = 2; word <= 5; ++word) {
@@ -134,8 +134,8 @@ TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
     ShownMainWindow shown;  // every word is APPLE in row 1
     ASSERT_TRUE(shown.active);
     EXPECT_EQ(shown.announced(),
-              "Easy Play. Word 1: 10 peeks left. The arrows move on the board, Enter or 5 peeks, "
-              "Tab leads to the answer box, F2 reads the scores");
+              "Easy Play. Word 1: 10 peeks left. The arrows move on the board, Enter peeks, "
+              "Shift+Tab leads to the answer box, F2 reads the scores");
     ShownToScreenReader reader;
     auto heardAfter = [&reader](auto action) {
         reader.heard.clear();
@@ -153,18 +153,18 @@ TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
     EXPECT_EQ(shown.window->announcer()->lastAnnouncement(),
               "blank, peeked before, no peeks left, the free look is offered");
     EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.square(10), Qt::Key_5); }),
-              "No peeks left, the free look is offered");
+              "No peeks left. Shift+Tab reaches the free look, Shift+Tab twice the answer box");
     EXPECT_EQ(heardAfter([&] { enter(shown, "LEMON"); }),
               "Wrong: the word was APPLE. For the next word, press Ctrl+A, type any five "
-              "letters and press Enter, or press Enter on a square");
+              "letters and press Enter, or press Enter on a square, which peeks there too");
     EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.answer(), Qt::Key_Return); }),
               "All words are  5 letters. For the next word, press Ctrl+A, type any five "
-              "letters and press Enter, or press Enter on a square");
+              "letters and press Enter, or press Enter on a square, which peeks there too");
     EXPECT_EQ(descriptionOf(shown.answer()),
               "For the next word, press Ctrl+A, type any five letters and press Enter, or press "
-              "Enter on a square. F2 reads the scores");
+              "Enter on a square, which peeks there too. F2 reads the scores");
     EXPECT_EQ(heardAfter([&] { QTest::keyClick(shown.answer(), Qt::Key_F2); }),
-              "This game: APPLE 0. High scores: none yet.");
+              "This game: APPLE 0, score so far 0. High scores: none yet.");
 
     for (int word = 2; word <= 4; ++word) {
         QTest::mouseClick(shown.square(20), Qt::LeftButton);  // on to the next word
@@ -175,7 +175,38 @@ TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
     // just before it would be lost, or heard after the prompt.
     EXPECT_EQ(heardAfter([&] { enter(shown, "APPLE"); }),
               "dialog New high score: Right: APPLE, 1100 points. Game over: 4250 points in all, "
-              "a place in the high scores");
+              "a place in the high scores. Type your name and press Enter");
+}
+
+// A screen reader reads a notification's name a while after it appeared: each sentence has a
+// notification of its own, not renamed by the next few, and they lie in a status line, which
+// Orca does not announce as "notification" before each.
+TEST(BoardAccessibility, SentencesTakeTurnsAmongNotificationsOfAStatusLine)
+{
+    ShownMainWindow shown;  // every word is APPLE in row 1
+    ASSERT_TRUE(shown.active);
+    ShownToScreenReader reader;
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(
+        const_cast<Announcer*>(shown.window->announcer()));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+
+    shown.square(3)->setFocus();
+    QTest::keyClick(shown.square(3), Qt::Key_Return);
+    QTest::keyClick(shown.square(3), Qt::Key_Return);
+    EXPECT_EQ(reader.heard.join(" | ").toStdString(), "L, 9 peeks left | L, 8 peeks left");
+    QStringList held;
+    for (int i = 0; i < line->childCount(); ++i) {
+        QAccessibleInterface* sentence = line->child(i);
+        EXPECT_EQ(sentence->role(), QAccessible::Notification);
+        if (!sentence->text(QAccessible::Name).isEmpty())
+            held << sentence->text(QAccessible::Name);
+    }
+    EXPECT_EQ(held.join(" | ").toStdString(),
+              "Easy Play. Word 1: 10 peeks left. The arrows move on the board, Enter peeks, "
+              "Shift+Tab leads to the answer box, F2 reads the scores | L, 9 peeks left | "
+              "L, 8 peeks left");
+    EXPECT_EQ(shown.announced(), "L, 8 peeks left");
 }
 
 // The name entered: the board kept its looks meanwhile, the keyboard goes back where the game

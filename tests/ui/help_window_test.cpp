@@ -13,7 +13,9 @@
 #include <atomic>
 #include <future>
 
+#include "ui/announcer.h"
 #include "ui/help_window.h"
+#include "core/announcements.h"
 #include "core/how_to_play_text.h"
 #include "ui/print_module.h"
 #include "core/printer_device.h"
@@ -156,6 +158,27 @@ TEST_F(HelpWindowTest, EscapeClosesTheWindowAndNoMenuCommandShowsAShortcut)
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // to the focused box
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(help.isNull()) << "Escape left the help window open";
+}
+
+// By ear: the window says its keys once it is active, and a command chosen by its key leaves
+// the keyboard in the text.  (That a screen reader hears the keyboard back there is checked
+// with Orca itself: the offscreen platform has no accessibility bridge.)
+TEST_F(HelpWindowTest, ItSaysItsKeysAsItOpensAndTheKeysStayInTheTextAfterACommand)
+{
+    HelpWindow* window = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->announcer()->lastAnnouncement().toStdString(), helpWindowAnnouncement());
+
+    window->textBox()->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_L, Qt::AltModifier);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window->largeAction()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window->textBox());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_S, Qt::AltModifier);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window->smallAction()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window->textBox());
 }
 
 class JammedPrinter : public PrinterDevice {

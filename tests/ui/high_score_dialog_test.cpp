@@ -100,7 +100,8 @@ TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Dialog);
     EXPECT_EQ(face->text(QAccessible::Name), "New high score");
-    EXPECT_EQ(face->text(QAccessible::Description), "Game over: 750 points in all");
+    EXPECT_EQ(face->text(QAccessible::Description),
+              "Game over: 750 points in all. Type your name and press Enter");
 
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(nameBox);
     ASSERT_NE(box, nullptr);
@@ -108,6 +109,14 @@ TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.at(0).first->text(QAccessible::Name),
               "Congratulations! You have earned a new high score! Enter your name or initials below:");
+
+    // Asked again, with the name entered before offered.
+    nameBox->setText("Kim");
+    form->hide();
+    form->ask(800, "Game over: 800 points in all");
+    EXPECT_EQ(face->text(QAccessible::Description),
+              "Game over: 800 points in all. Press Enter to keep the name offered, or type "
+              "another and press Enter");
 }
 
 // A window manager that minimizes the dialog whatever it asks takes the game with it: the

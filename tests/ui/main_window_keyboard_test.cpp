@@ -418,13 +418,13 @@ TEST_F(MainWindowKeyboard, TheLockedOptionsKeySaysWhyAndLeavesTheKeyboardOnTheBo
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     EXPECT_EQ(shown.window->session().triesUsed, 2);
 
-    // Once the word is judged, a level chosen is confirmed.
+    // Once the word is judged, a level chosen is confirmed with the peeks it gives.
     shown.answer()->setFocus();
     QTest::keyClicks(shown.answer(), "apple");
     QTest::keyClick(shown.answer(), Qt::Key_Return);
     ASSERT_TRUE(shown.menu().optionsMenu->menuAction()->isEnabled());
     shown.menu().itemOf(PlayLevel::Medium)->trigger();
-    EXPECT_EQ(shown.announced(), "Medium Play chosen");
+    EXPECT_EQ(shown.announced(), "Medium Play chosen, 8 peeks a word");
     shown.menu().itemOf(WordSet::AllWords)->trigger();
     EXPECT_EQ(shown.announced(), "All Words chosen");
 }
