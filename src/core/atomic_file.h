@@ -33,6 +33,9 @@ struct WriteResult {
     };
     Outcome outcome = Outcome::Failed;
     std::string reason;  // when it failed: what went wrong, in the system's words
+    // When it was written without a lock, since none could be had: why, in the system's
+    // words.  Another program saving at the same moment may then have lost its change.
+    std::string unlockedBecause = {};
 
     bool written() const { return outcome == Outcome::Written; }
 };
