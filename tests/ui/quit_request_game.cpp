@@ -83,5 +83,5 @@ int main(int argc, char** argv)
     const int status = app.exec();
     // The dialog closed on the way out is deleted only once events are processed again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return status;
+    return window.lostChanges() ? EXIT_FAILURE : status;
 }
