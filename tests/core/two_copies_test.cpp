@@ -451,3 +451,39 @@ TEST_F(ConfigFolder, AnotherUsersLockFileIsWaitedForWhileItIsHeld)
     EXPECT_EQ(readFile(file()), H + " 1             1 \r\nANN, 500 \r\nBOB, 400 \r\nOLD, 100 \r\n");
     EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
 }
+
+// Three copies press Enter at once on a disk that takes 1.4 s a flush: each save holds the lock
+// for about 3 s, and the last copy waits for two of them, longer than a save waits for a
+// program that keeps the lock.  The lock changed hands meanwhile, so it is no lock kept too
+// long: every copy saves.
+TEST_F(ConfigFolder, CopiesWaitingForEachOtherOnASlowDiskAreNotTakenForALockKeptTooLong)
+{
+    constexpr int kCopies = 3;
+    const ProgramsFolder programs;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
+    }
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> copies;
+    for (int i = 0; i < kCopies; ++i)
+        copies.push_back(startCopy(programs, file(), "C" + std::to_string(i), 500 + i, go, 1400, false));
+    ::close(go[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto enter = std::chrono::steady_clock::now();
+    ::close(go[1]);
+    int saved = 0;
+    for (const pid_t copy : copies) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+        saved += WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - enter);
+    std::cout << saved << " of " << kCopies << " copies saved, in " << took.count() << " ms\n";
+    EXPECT_GT(took, std::chrono::milliseconds(5000)) << "the saves did not wait for each other";
+    EXPECT_EQ(saved, kCopies);
+    ScoreBook left;
+    readSettings(readFile(file()), left);
+    EXPECT_EQ(tableOf(left), "C2 502; C1 501; C0 500; ");
+}
