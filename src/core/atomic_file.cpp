@@ -168,7 +168,8 @@ std::string lockHolders(ino_t inode)
     }
     ::close(fd);
     // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF"; a waiter has "->" after the number.
-    const std::string wanted = ":" + std::to_string(inode);
+    std::string wanted(1, ':');
+    wanted += std::to_string(inode);
     std::size_t line = 0;
     while (line < table.size()) {
         std::size_t next = table.find('\n', line);
