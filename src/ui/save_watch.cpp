@@ -117,15 +117,15 @@ void SaveWatch::ask(const QString& lost)
     quit->setObjectName("quitWithoutSaving");
     question_->setDefaultButton(again);
     question_->setEscapeButton(again);
-    connect(question_, &QMessageBox::buttonClicked, this, [this, quit](QAbstractButton* button) {
-        if (!ending_ || *ending_ != Ending::ByPlayer)
+    // Closed without a button (by the session, say), it counts as its Escape: trying again.
+    connect(question_, &QDialog::finished, this, [this, box = question_.data(), quit] {
+        if (!ending_ || *ending_ != Ending::ByPlayer || question_ != box)
             return;
         question_ = nullptr;  // gone, though deleted only later
-        if (button == quit) {
+        if (box->clickedButton() == quit)
             emit readyToEnd();
-        } else {
+        else
             saver_.save(book_);
-        }
     });
     question_->open();
 }
