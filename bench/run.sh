@@ -7,7 +7,8 @@
 #     under Xvfb + openbox;
 #   - median and worst cost of a peek, a judged guess and the move to the next word, through
 #     the rules alone and through the main window on the offscreen platform, painting included;
-#   - the time to print the help text through a private CUPS queue into a PDF file.
+#   - the time to print the help text through a private CUPS queue into a PDF file;
+#   - a save behind a slow disk (every flush 2 s), and the window's longest pause meanwhile.
 #
 #   bench/run.sh            (BENCH_DISPLAY=45, BENCH_RUNS=15 start-ups of each, BENCH_GAMES=200)
 #
@@ -40,7 +41,8 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIPEEK_BUILD_TESTS=OFF \
   -DLEXIPEEK_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target lexipeek bare_window event_bench print_bench startup_probe >&2
+cmake --build "$build" --target lexipeek bare_window event_bench print_bench save_bench slow_disk \
+  startup_probe >&2
 
 work=$(mktemp -d /tmp/lexipeek-bench.XXXXXX)
 chmod 755 "$work"  # the print server's filters run as user lp and must reach its folder
@@ -97,6 +99,10 @@ best() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -g | head -1; }
 
 # --- Events --------------------------------------------------------------------------------
 [[ -n $startup_only ]] || "$build/bench/event_bench" "$games" >"$work/events.txt" 2>"$work/events.log"
+
+# --- A save behind a disk that takes 2 s a flush -------------------------------------------
+[[ -n $startup_only ]] || LD_PRELOAD="$build/bench/libslow_disk.so" LEXIPEEK_SLOW_FSYNC_MS=2000 \
+  "$build/bench/save_bench" 3 >"$work/save.txt" 2>"$work/save.log"
 
 # --- Printing the help text ----------------------------------------------------------------
 print_note=""
@@ -161,6 +167,15 @@ while read -r layer event count med worst_ms; do
   printf '| %s | %s | %s | %s | %s | %s |\n' "$layer" "${event//_/ }" "$count" "$med" "$worst_ms" \
     "$(awk -v m="$med" 'BEGIN { print (m < 1000) ? "met" : "MISSED" }')"
 done <"$work/events.txt"
+echo
+echo "## A save behind a slow disk (offscreen platform; every flush takes 2 s more, two a save)"
+echo
+echo "| Measure | count | ms | goal: pause < 100 ms |"
+echo "|---|---|---|---|"
+read -r _ count save_ms pause_ms <"$work/save.txt"
+echo "| an option chosen, until the file on the disk holds it (median) | $count | $save_ms | |"
+echo "| the window's longest pause meanwhile (a 10 ms timer) | $count | $pause_ms | $(
+  awk -v m="$pause_ms" 'BEGIN { print (m < 100) ? "met" : "MISSED" }') |"
 echo
 fi
 echo "## Printing the help text to PDF"

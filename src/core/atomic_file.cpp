@@ -9,8 +9,10 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,69 +145,264 @@ void syncFolder(const fs::path& folder)
     ::close(fd);
 }
 
-// The lock that saves hold from reading the file to replacing it, on a file beside it.  The
-// lock file goes again when the lock is released; one left by a program that was killed is
-// simply taken over.  Where no lock file can be made, the save goes ahead without one: the
-// file beside it could not be made either, and that failure is the one to report.
+// The programs holding a lock on the file or folder with this inode number, from the
+// system's table of locks: one "kind pid" entry for each, in the table's order; empty when no
+// one holds one.  Those waiting for a lock are not counted.  Matched by the inode number
+// alone, since on some file systems (btrfs) the table gives another device number than stat
+// does: a lock on a file of another file system with the same number only makes a save wait
+// for it as well.
+std::string lockHolders(ino_t inode)
+{
+    std::string holders;
+    const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return holders;
+    std::string table;
+    char block[16 * 1024];
+    for (ssize_t got; (got = ::read(fd, block, sizeof block)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        table.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF"; a waiter has "->" after the number.
+    std::string wanted(1, ':');
+    wanted += std::to_string(inode);
+    std::size_t line = 0;
+    while (line < table.size()) {
+        std::size_t next = table.find('\n', line);
+        if (next == std::string::npos)
+            next = table.size();
+        std::vector<std::string_view> fields;
+        std::string_view rest(table.data() + line, next - line);
+        while (!rest.empty()) {
+            const std::size_t start = rest.find_first_not_of(' ');
+            if (start == std::string_view::npos)
+                break;
+            rest.remove_prefix(start);
+            const std::size_t length = std::min(rest.find(' '), rest.size());
+            fields.push_back(rest.substr(0, length));
+            rest.remove_prefix(length);
+        }
+        if (fields.size() >= 6 && fields[1] != "->" && fields[5].ends_with(wanted)) {
+            holders += std::string(fields[1]) + " " + std::string(fields[4]) + ";";
+        }
+        line = next + 1;
+    }
+    return holders;
+}
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kLockPoll = std::chrono::milliseconds(5);
+constexpr auto kHolderPoll = std::chrono::milliseconds(50);
+
+// Waits for a lock that another program holds, for as long as one and the same program holds
+// it: a lock that changes hands (copies of the game saving one after another on a slow disk)
+// is no lock kept too long.  attempt() tries to take it and says how that went; holders()
+// tells who holds it now.
+enum class Attempt { Taken, Busy, Unavailable };
+
+template <typename TryLock, typename Holders>
+Attempt waitForLock(TryLock attempt, Holders holders)
+{
+    auto deadline = Clock::now() + kLockPatience;
+    std::string holding = holders();
+    auto nextLook = Clock::now() + kHolderPoll;
+    for (;;) {
+        const Attempt tried = attempt();
+        if (tried != Attempt::Busy)
+            return tried;
+        const auto now = Clock::now();
+        if (now >= nextLook) {
+            if (std::string holdingNow = holders(); holdingNow != holding) {
+                holding = std::move(holdingNow);
+                deadline = now + kLockPatience;
+            }
+            nextLook = now + kHolderPoll;
+        }
+        if (now >= deadline)
+            return Attempt::Busy;
+        std::this_thread::sleep_for(kLockPoll);
+    }
+}
+
+// An exclusive lock on an open file, by flock, or where the file system has no flock (it
+// fails with ENOLCK or EINVAL there) by an open file description's record lock, which lives
+// and dies with the descriptor as flock's does.
+Attempt tryExclusive(int fd, bool& recordLock)
+{
+    for (;;) {
+        if (!recordLock) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return Attempt::Taken;
+            if (errno == EINTR)
+                continue;
+            if (errno == EWOULDBLOCK)
+                return Attempt::Busy;
+            if (errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP)
+                return Attempt::Unavailable;
+            recordLock = true;
+        }
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
+            return Attempt::Taken;
+        if (errno == EINTR)
+            continue;
+        return errno == EAGAIN || errno == EACCES ? Attempt::Busy : Attempt::Unavailable;
+    }
+}
+
+// The lock that saves hold from reading the file to replacing it.  Two locks are taken, in
+// this order, so that nothing anyone leaves at one name can let two saves through at once:
+//  - a lock on the folder itself, which every copy of the game that may write into the
+//    folder can take, whatever stands in it;
+//  - a lock on a file beside the settings file, the one that other programs (and earlier
+//    versions of this one) know.  The lock file goes again when the lock is released; one
+//    left by a program that was killed is simply taken over, and one left by another user
+//    (a save run as root), which this user may not open, is replaced once no one holds it.
+//    Something else at its name (a folder, a pipe) is left alone, and the folder's lock
+//    does.
+// On a file system without flock, the lock file is locked by a record lock instead.  Only
+// when neither lock can be had does a save go ahead without one, and says why.
 class SaveLock {
 public:
-    explicit SaveLock(fs::path file) : file_(std::move(file)) {}
+    SaveLock(fs::path folder, fs::path file) : folder_(std::move(folder)), file_(std::move(file)) {}
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
     ~SaveLock()
     {
-        if (fd_ >= 0) {
+        if (fileFd_ >= 0) {
             // Removed while still held: whoever waits on it then finds the name gone or new,
             // and takes the lock again from the start.
             ::unlink(file_.c_str());
-            ::close(fd_);
+            ::close(fileFd_);
         }
+        if (folderFd_ >= 0)
+            ::close(folderFd_);
     }
 
-    // False when another program held it for too long.
+    // False when another program held a lock for too long.
     bool take()
     {
-        const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+        if (takeFolderLock() == Attempt::Busy || takeFileLock() == Attempt::Busy)
+            return false;
+        return true;
+    }
+
+    bool held() const { return folderFd_ >= 0 || fileFd_ >= 0; }
+    // Why no lock could be had, when none was.
+    std::string missing() const { return held() ? std::string() : missing_; }
+
+private:
+    Attempt takeFolderLock()
+    {
+        const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            noteMissing(reasonOf(errno));
+            return Attempt::Unavailable;
+        }
+        struct stat info {};
+        ::fstat(fd, &info);
+        const Attempt taken = waitForLock(
+            [fd] {
+                for (;;) {
+                    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                        return Attempt::Taken;
+                    if (errno != EINTR)
+                        return errno == EWOULDBLOCK ? Attempt::Busy : Attempt::Unavailable;
+                }
+            },
+            [&info] { return lockHolders(info.st_ino); });
+        if (taken == Attempt::Unavailable)
+            noteMissing(reasonOf(errno));
+        if (taken == Attempt::Taken)
+            folderFd_ = fd;
+        else
+            ::close(fd);
+        return taken;
+    }
+
+    Attempt takeFileLock()
+    {
         for (;;) {
             const int fd = ::open(file_.c_str(),
                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                                   0600);
             if (fd < 0)
-                return true;
-            bool locked = false;
-            for (;;) {
-                if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                    locked = true;
-                    break;
-                }
-                if ((errno != EWOULDBLOCK && errno != EINTR)
-                    || std::chrono::steady_clock::now() >= deadline)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return openFailed(errno);
+            struct stat info {};
+            if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+                ::close(fd);  // a pipe, say
+                noteMissing("the lock file's place is taken by something else");
+                return Attempt::Unavailable;
             }
-            if (!locked) {
-                const bool busy = errno == EWOULDBLOCK;
+            bool recordLock = recordLock_;
+            const Attempt taken = waitForLock([&] { return tryExclusive(fd, recordLock); },
+                                              [&info] { return lockHolders(info.st_ino); });
+            recordLock_ = recordLock;
+            if (taken != Attempt::Taken) {
+                if (taken == Attempt::Unavailable)
+                    noteMissing(reasonOf(errno));
                 ::close(fd);
-                return !busy;
+                return taken;
             }
-            struct stat held {}, named {};
-            if (::fstat(fd, &held) == 0 && ::lstat(file_.c_str(), &named) == 0
-                && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-                if (S_ISREG(held.st_mode))
-                    fd_ = fd;
-                else
-                    ::close(fd);
-                return true;
+            struct stat named {};
+            if (::lstat(file_.c_str(), &named) == 0 && info.st_dev == named.st_dev
+                && info.st_ino == named.st_ino) {
+                fileFd_ = fd;
+                return Attempt::Taken;
             }
             ::close(fd);  // the holder before removed it on leaving: take the new one
         }
     }
 
-    bool held() const { return fd_ >= 0; }
+    // The lock file is there but this user may not open it: left by a save of another user,
+    // it is replaced once no one holds it.  Another kind of thing at its name stays.
+    Attempt openFailed(int error)
+    {
+        struct stat there {};
+        if ((error != EACCES && error != EPERM) || ::lstat(file_.c_str(), &there) != 0
+            || !S_ISREG(there.st_mode)) {
+            noteMissing(reasonOf(error));
+            return Attempt::Unavailable;
+        }
+        const ino_t inode = there.st_ino;
+        const Attempt gone = waitForLock(
+            [&] {
+                struct stat now {};
+                if (::lstat(file_.c_str(), &now) != 0 || now.st_ino != inode)
+                    return Attempt::Taken;  // its holder removed it
+                if (!lockHolders(inode).empty())
+                    return Attempt::Busy;
+                return ::unlink(file_.c_str()) == 0 || errno == ENOENT ? Attempt::Taken
+                                                                         : Attempt::Unavailable;
+            },
+            [inode] { return lockHolders(inode); });
+        if (gone == Attempt::Taken)
+            return takeFileLock();
+        if (gone == Attempt::Unavailable)
+            noteMissing(reasonOf(errno));
+        return gone;
+    }
 
-private:
+    // The first reason is the one told: the folder's lock is the one always tried.
+    void noteMissing(std::string reason)
+    {
+        if (missing_.empty())
+            missing_ = std::move(reason);
+    }
+
+    fs::path folder_;
     fs::path file_;
-    int fd_ = -1;
+    int folderFd_ = -1;
+    int fileFd_ = -1;
+    bool recordLock_ = false;  // the file system has no flock
+    std::string missing_;
 };
 
 bool isTemporaryName(std::string_view name, std::string_view prefix)
@@ -269,7 +466,7 @@ WriteResult replace(const fs::path& requested, const Rewrite* rewrite, std::stri
     const std::string name = file.filename().string();
     if (!proceed(watcher, WriteStep::Lock))
         return refused();
-    SaveLock lock(folder / ("." + name + std::string(kLockMarker)));
+    SaveLock lock(folder, folder / ("." + name + std::string(kLockMarker)));
     if (!lock.take())
         return {WriteResult::Outcome::Failed,
                 "another program has kept the file locked for more than "
@@ -328,7 +525,7 @@ WriteResult replace(const fs::path& requested, const Rewrite* rewrite, std::stri
     // The new name is in place; making it durable is worth a try but its failure loses nothing.
     if (proceed(watcher, WriteStep::SyncFolder))
         syncFolder(folder);
-    return {WriteResult::Outcome::Written, {}};
+    return {WriteResult::Outcome::Written, {}, lock.missing()};
 }
 
 } // namespace

@@ -33,6 +33,9 @@ struct WriteResult {
     };
     Outcome outcome = Outcome::Failed;
     std::string reason;  // when it failed: what went wrong, in the system's words
+    // When it was written without a lock, since none could be had: why, in the system's
+    // words.  Another program saving at the same moment may then have lost its change.
+    std::string unlockedBecause = {};
 
     bool written() const { return outcome == Outcome::Written; }
 };
@@ -42,7 +45,10 @@ struct WriteResult {
 using Rewrite = std::function<std::string(const std::optional<std::string>& current)>;
 
 // Replaces file with the contents that rewrite works out from its current ones, read while a
-// lock beside it is held, so that two programs doing the same never lose each other's changes.
+// lock on its folder and one on a file beside it are held, so that two programs doing the
+// same never lose each other's changes, whatever stands at the lock file's name.  A lock that
+// one program keeps for more than 5 seconds fails the save; where no lock at all can be had
+// (a file system without locks), the save goes ahead and says why in unlockedBecause.
 // The folder is created when needed.  A link stays a link: the file at its end is replaced
 // (created, when the link points nowhere), in that file's own folder.  Only a regular file
 // this user may both read and write is replaced, and the new one keeps its permissions; a

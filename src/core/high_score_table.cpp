@@ -1,5 +1,7 @@
 #include "core/high_score_table.h"
 
+#include <algorithm>
+
 int placeHighScore(ScoreBook& book, std::int16_t total, const std::string& name)
 {
     auto& places = book.highScores;
@@ -12,4 +14,23 @@ int placeHighScore(ScoreBook& book, std::int16_t total, const std::string& name)
     }
     places[i + 1] = {name, total};
     return i + 1;
+}
+
+std::vector<HighScore> entriesSince(const ScoreBook& book, const ScoreBook& before)
+{
+    std::vector<HighScore> known;
+    for (const HighScore& place : before.highScores)
+        if (place.points > 0)
+            known.push_back(place);
+    std::vector<HighScore> fresh;
+    for (const HighScore& place : book.highScores) {
+        if (place.points <= 0)
+            continue;
+        const auto same = std::find(known.begin(), known.end(), place);
+        if (same != known.end())
+            known.erase(same);
+        else
+            fresh.push_back(place);
+    }
+    return fresh;
 }

@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "core/atomic_file.h"
 #include "core/high_score_table.h"
+#include "core/options.h"
 #include "core/scoring.h"
 
 namespace {
@@ -145,28 +146,6 @@ bool readOption(FieldReader& in, Value& option)
     return true;
 }
 
-// The places of book that were not in the table as it was last read or written: the entries
-// made since, best first.  An entry never equals one that dropped out of the table since, as
-// every entry placed beats the tenth place of its time and the tenth place only ever rises.
-std::vector<HighScore> newEntries(const ScoreBook& book, const ScoreBook& known)
-{
-    std::vector<HighScore> before;
-    for (const HighScore& place : known.highScores)
-        if (place.points > 0)
-            before.push_back(place);
-    std::vector<HighScore> fresh;
-    for (const HighScore& place : book.highScores) {
-        if (place.points <= 0)
-            continue;
-        const auto same = std::find(before.begin(), before.end(), place);
-        if (same != before.end())
-            before.erase(same);
-        else
-            fresh.push_back(place);
-    }
-    return fresh;
-}
-
 } // namespace
 
 std::string formatSettings(const ScoreBook& book)
@@ -231,15 +210,37 @@ bool SettingsFile::load(ScoreBook& book)
 
 bool SettingsFile::hasUnsavedChanges(const ScoreBook& book) const
 {
-    return playLevelChosen_ || wordSetChosen_ || !newEntries(book, known_).empty();
+    return playLevelChosen_ || wordSetChosen_ || !entriesSince(book, known_).empty();
+}
+
+void SettingsFile::chose(Option option)
+{
+    if (option == Option::PlayLevel)
+        playLevelChosen_ = true;
+    else
+        wordSetChosen_ = true;
+}
+
+std::vector<std::string> SettingsFile::unsavedChanges(const ScoreBook& book) const
+{
+    std::vector<std::string> changes;
+    for (const HighScore& entry : entriesSince(book, known_))
+        changes.push_back("the high score of " + entry.name + " (" + std::to_string(entry.points)
+                          + " points)");
+    auto named = [](std::string_view name, auto value) {
+        return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
+    };
+    if (playLevelChosen_)
+        changes.push_back("the play level " + named(rulesOf(book.playLevel).name, book.playLevel));
+    if (wordSetChosen_)
+        changes.push_back("the word set " + named(rulesOf(book.wordSet).name, book.wordSet));
+    return changes;
 }
 
 WriteResult SettingsFile::save(ScoreBook& book, std::optional<Option> chosen)
 {
-    if (chosen == Option::PlayLevel)
-        playLevelChosen_ = true;
-    else if (chosen == Option::WordSet)
-        wordSetChosen_ = true;
+    if (chosen)
+        chose(*chosen);
     if (unread_)
         return {WriteResult::Outcome::Declined, {}};
     if (!hasUnsavedChanges(book))
@@ -256,7 +257,7 @@ WriteResult SettingsFile::save(ScoreBook& book, std::optional<Option> chosen)
                 merged.playLevel = book.playLevel;
             if (wordSetChosen_)
                 merged.wordSet = book.wordSet;
-            for (const HighScore& entry : newEntries(book, known_))
+            for (const HighScore& entry : entriesSince(book, known_))
                 if (earnsPlace(merged, entry.points))
                     placeHighScore(merged, entry.points, entry.name);
             return formatSettings(merged);

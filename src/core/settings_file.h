@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/atomic_file.h"
 #include "core/score_book.h"
@@ -52,8 +53,15 @@ public:
     // pending for the next save.  With nothing pending the file is left untouched.
     WriteResult save(ScoreBook& book, std::optional<Option> chosen = std::nullopt);
 
+    // The player has chosen the option: the next save writes it.
+    void chose(Option option);
+
     // Whether book holds changes that no save has written yet.
     bool hasUnsavedChanges(const ScoreBook& book) const;
+
+    // Those changes in words, one for each: "the high score of ANN (500 points)", "the play
+    // level Hard Play", "the word set All Words".
+    std::vector<std::string> unsavedChanges(const ScoreBook& book) const;
 
 private:
     std::filesystem::path file_;

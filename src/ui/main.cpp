@@ -115,5 +115,7 @@ int main(int argc, char** argv)
                      Qt::QueuedConnection);
     closeOnQuitRequests(window);
     window.start();
-    return app.exec();
+    const int status = app.exec();
+    // Ended from outside with changes that no save could write (named on standard error).
+    return window.lostChanges() ? EXIT_FAILURE : status;
 }

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +23,7 @@
 #include "ui/fixed_border.h"
 #include "ui/help_window.h"
 #include "ui/high_score_dialog.h"
+#include "ui/save_watch.h"
 #include "ui/widget_look.h"
 
 namespace {
@@ -81,8 +81,7 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
                               | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       book_(book),
       random_(random),
-      layout_(WindowLayout::atDesign(static_cast<float>(dialogFont().pointSizeF()))),
-      settings_(std::move(settingsPath))
+      layout_(WindowLayout::atDesign(static_cast<float>(dialogFont().pointSizeF())))
 {
     setObjectName("mainWindow");
     setWindowTitle("Lexipeek");
@@ -93,6 +92,13 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
     setCentralWidget(panel_);
     announcer_ = new Announcer(panel_);
     connect(panel_, &BoardPanel::inputRead, this, &MainWindow::handle);
+    saves_ = new SaveWatch(book_, std::move(settingsPath), this);
+    connect(saves_, &SaveWatch::tableChanged, this, [this] { draw(); });
+    connect(saves_, &SaveWatch::readyToEnd, this, [this] {
+        ended_ = true;
+        unsetCursor();
+        close();
+    });
     createMenus();
     panel_->placeControls(layout_);
     draw();
@@ -155,7 +161,7 @@ void MainWindow::createMenus()
 void MainWindow::start()
 {
     try {
-        settings_.load(book_);
+        saves_->load();
         layoutInForce_ = windowStateOf(windowState());
         draw();
         show();
@@ -205,7 +211,7 @@ void MainWindow::act(const Move& move)
         QApplication::beep();
     }
     if (happened.optionChosen)
-        saveChanges(happened.optionChosen);
+        saves_->save(happened.optionChosen);
     if (wordLaidOut(before, session_))
         letterAdviceGiven_ = false;
 
@@ -304,24 +310,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void MainWindow::saveChanges(std::optional<Option> chosen)
-{
-    const WriteResult saved = settings_.save(book_, chosen);
-    if (saved.outcome != WriteResult::Outcome::Failed || saveFailureShown_ || closing_)
-        return;
-    saveFailureShown_ = true;
-    QString reason = QString::fromStdString(saved.reason);  // the system's words, mid-sentence
-    if (!reason.isEmpty())
-        reason[0] = reason[0].toLower();
-    const QString text = QString("The scores and options could not be saved in %1: %2.\n\n"
-                                 "They stay in the game until a save succeeds.")
-                             .arg(QFile::decodeName(settings_.path().c_str()), reason);
-    auto* box = new QMessageBox(QMessageBox::Warning, "Lexipeek", text, QMessageBox::Ok, this);
-    box->setObjectName("saveFailure");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
 // ---------------------------------------------------------------- the other windows
 
 void MainWindow::askForName(const QString& howTheGameEnded)
@@ -329,7 +317,7 @@ void MainWindow::askForName(const QString& howTheGameEnded)
     if (!highScoreDialog_) {
         highScoreDialog_ = new HighScoreDialog(book_, this);
         connect(highScoreDialog_, &HighScoreDialog::finished, this, [this] {
-            saveChanges();
+            saves_->save();
             draw();
             takeInput(true);
             raise();
@@ -381,19 +369,72 @@ void MainWindow::showAbout()
     AboutPanel::showAbout(aboutPanel_);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
+void MainWindow::closeOtherWindows()
 {
-    closing_ = true;
     if (helpWindow_)
         helpWindow_->close();
     if (highScoreDialog_)
-        highScoreDialog_->close();
+        highScoreDialog_->close();  // a name typed there is entered, and saved
     if (aboutPanel_)
         aboutPanel_->close();
-    // Changes that no save could write yet get one more try.
-    saveChanges();
+}
+
+// ---------------------------------------------------------------- the end of the program
+
+// The window closes once the changes are saved: at once when nothing waits, else when the
+// last save is written or given up.  Meanwhile the window answers but takes no input.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!ended_) {
+        closeOtherWindows();
+        if (!saves_->end(endingFromOutside_ ? SaveWatch::Ending::FromOutside
+                                            : SaveWatch::Ending::ByPlayer)) {
+            event->ignore();
+            if (!ending_) {
+                ending_ = true;
+                takeInput(false);
+                setCursor(Qt::BusyCursor);
+            }
+            return;
+        }
+        ended_ = true;
+    }
     event->accept();
     emit shutDown();
+}
+
+void MainWindow::endFromOutside()
+{
+    endingFromOutside_ = true;
+    if (isVisible())
+        close();
+}
+
+void MainWindow::endNow()
+{
+    if (ended_)
+        return;
+    endingFromOutside_ = true;
+    closeOtherWindows();
+    saves_->endNow();
+    ended_ = true;
+    close();
+}
+
+void MainWindow::saveForSession()
+{
+    // The dialogs waiting for the player close, as closing them by hand would.
+    for (int dialogs = 0; dialogs < 16; ++dialogs) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->close())
+            break;
+    }
+    saves_->finishForSession();
+}
+
+bool MainWindow::lostChanges() const
+{
+    return saves_->lostChanges();
 }
 
 // ---------------------------------------------------------------- window state

@@ -15,7 +15,6 @@
 #include "core/game_view.h"
 #include "core/move.h"
 #include "core/score_book.h"
-#include "core/settings_file.h"
 #include "core/window_layout.h"
 #include "ui/board_input.h"
 #include "ui/board_widgets.h"
@@ -29,6 +28,7 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QResizeEvent;
+class SaveWatch;
 
 // The items of the menu bar.
 struct MenuItems {
@@ -74,6 +74,20 @@ public:
     const MenuItems& menu() const { return menu_; }
     WindowState layoutInForce() const { return layoutInForce_; }
     const Announcer* announcer() const { return announcer_; }
+    const SaveWatch& saves() const { return *saves_; }
+
+    // The game ended from outside (a signal) closes as the window's close button closes it,
+    // but asks nothing: a change that no save can write is tried again for a while, then
+    // named on standard error.
+    void endFromOutside();
+    // The same with no event loop left (the session's order to quit, or a display that went
+    // away): everything is done before this returns.
+    void endNow();
+    // The session asks the program to save what it holds and goes on: the dialogs that wait
+    // for the player close as closing them by hand would, and their saves are waited for.
+    void saveForSession();
+    // The program ended with changes that no save could write.
+    bool lostChanges() const;
 
 signals:
     void beeped();     // the system beep sounded: no peek was left
@@ -99,17 +113,12 @@ private:
     void grant(Request request);
     void announceWhenActive(const QString& text);
 
-    // Saving: the changes go into the settings file on top of what another copy of the game
-    // may have saved there, and the high-score table shown becomes the merged one.  The first
-    // save in a run that fails says so in a message box; later ones are silent, and every
-    // change, and the end of the program, tries again.
-    void saveChanges(std::optional<Option> chosen = std::nullopt);
-
     // The other windows
     void askForName(const QString& howTheGameEnded);
     void showHowToPlay();
     void showAbout();
     void takeInput(bool enabled);
+    void closeOtherWindows();
 
     void followWindowState();
 
@@ -118,9 +127,13 @@ private:
     RandomSource& random_;
     WindowLayout layout_;
     WindowState layoutInForce_ = WindowState::Normal;
-    SettingsFile settings_;
-    bool saveFailureShown_ = false;  // a failed save has been reported in this run
-    bool closing_ = false;           // the window is closing: the end of the program
+    // Saving: the changes go into the settings file on a thread of their own, on top of what
+    // another copy of the game may have saved there, and the high-score table shown becomes
+    // the merged one (see SaveWatch).
+    SaveWatch* saves_ = nullptr;
+    bool endingFromOutside_ = false;
+    bool ending_ = false;  // closing, once the last save is written or given up
+    bool ended_ = false;   // the last save is done with: the window closes
     BoardPanel* panel_ = nullptr;
     MenuItems menu_;
 

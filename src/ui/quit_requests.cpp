@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QWidget>
+#include <QThread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,6 +11,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "ui/main_window.h"
 
 namespace {
 
@@ -38,14 +42,31 @@ void catchUnlessIgnored(int signal)
     ::sigaction(signal, &action, nullptr);
 }
 
+// The window while it has not ended, for an exit() from below.
+MainWindow* running = nullptr;
+
+// Qt ends the program by exit() when the connection to its display breaks (the X server ended
+// before the game at a logout), with no event loop left to end it in.  The game then ends
+// here as for a signal, and the process with the status a signal's end gives: the static
+// objects that exit() would destroy next belong to a display that is gone.
+extern "C" void endBeforeExit()
+{
+    MainWindow* window = std::exchange(running, nullptr);
+    if (window == nullptr || QThread::currentThread() != qApp->thread())
+        return;
+    window->endNow();
+    std::fflush(nullptr);
+    std::_Exit(window->lostChanges() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
 } // namespace
 
-void closeOnQuitRequests(QWidget& window)
+void closeOnQuitRequests(MainWindow& window)
 {
-    // Closing a window that is already closed would run its closing a second time.
-    const auto close = [target = QPointer<QWidget>(&window)] {
-        if (target && target->isVisible())
-            target->close();
+    // Ending a window that is already closed would run its closing a second time.
+    const auto close = [target = QPointer<MainWindow>(&window)] {
+        if (target)
+            target->endFromOutside();
     };
 
     if (wakeUp[0] < 0 && ::pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -66,13 +87,14 @@ void closeOnQuitRequests(QWidget& window)
     // and also when it only takes a snapshot of itself, so the game is not ended here: the
     // dialogs that wait for the player are closed, as closing them by hand would (the name
     // dialog then enters the name in its box and saves it).  The session's order to quit
-    // then ends the event loop, and the window is closed on the way out.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [] {
-        for (int dialogs = 0; dialogs < 16; ++dialogs) {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->close())
-                break;
-        }
-    });
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, close);
+    // then ends the event loop, and the game is ended on the way out.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.saveForSession(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, [&window] { window.endNow(); });
+
+    running = &window;
+    QObject::connect(&window, &MainWindow::shutDown, [] { running = nullptr; });
+    QObject::connect(&window, &QObject::destroyed, [] { running = nullptr; });
+    static const bool registered = std::atexit(endBeforeExit) == 0;
+    (void)registered;
 }

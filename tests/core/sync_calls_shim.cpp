@@ -3,14 +3,20 @@
 // the call returns, so that a test can see what reached the disk in what order.
 //   fsync <name of the file or folder> <its size in bytes> <result>
 //   rename <old name> <new name> <result>
+// It also plays a slow disk or a file system without flock, as these variables ask:
+//   LEXIPEEK_SLOW_FSYNC_MS=N   every flush to disk takes N milliseconds more
+//   LEXIPEEK_FLOCK_FAILS=1     every flock fails with ENOLCK, as on a file system without it
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -47,6 +53,18 @@ void noteFlush(const char* call, int fd, int result)
     note(line);
 }
 
+// The extra time a slow disk takes to flush.
+void waitLikeASlowDisk()
+{
+    const char* slow = std::getenv("LEXIPEEK_SLOW_FSYNC_MS");
+    const long ms = slow != nullptr ? std::atol(slow) : 0;
+    if (ms <= 0)
+        return;
+    timespec left{ms / 1000, (ms % 1000) * 1000000};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
 void noteRename(const char* from, const char* to, int result)
 {
     char line[8300];
@@ -60,6 +78,7 @@ extern "C" {
 
 int fsync(int fd)
 {
+    waitLikeASlowDisk();
     const int result = next<int (*)(int)>("fsync")(fd);
     noteFlush("fsync", fd, result);
     return result;
@@ -67,6 +86,7 @@ int fsync(int fd)
 
 int fdatasync(int fd)
 {
+    waitLikeASlowDisk();
     const int result = next<int (*)(int)>("fdatasync")(fd);
     noteFlush("fsync", fd, result);
     return result;
@@ -93,6 +113,16 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
         fromFolder, from, toFolder, to, flags);
     noteRename(from, to, result);
     return result;
+}
+
+int flock(int fd, int operation)
+{
+    const char* fails = std::getenv("LEXIPEEK_FLOCK_FAILS");
+    if (fails != nullptr && *fails != '\0' && *fails != '0') {
+        errno = ENOLCK;
+        return -1;
+    }
+    return next<int (*)(int, int)>("flock")(fd, operation);
 }
 
 } // extern "C"

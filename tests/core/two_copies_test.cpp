@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -265,4 +267,225 @@ TEST_F(TwoCopies, ASaveWaitsForTheLockAndReadsWhatTheHolderSaved)
     ::close(locked[1]);
     EXPECT_EQ(readFile(file()), H + " 1             1 \r\nBOB, 400 \r\nANN, 200 \r\nOLD, 100 \r\n");
     EXPECT_EQ(tableOf(copy.book), "BOB 400; ANN 200; OLD 100; ");
+}
+
+namespace {
+
+// Where the copies' programs lie while they run: a folder of the test's own that an ordinary
+// user may read, since the build folder may lie out of its reach.
+class ProgramsFolder {
+public:
+    ProgramsFolder()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lexipeek-copies-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return;
+        folder_ = pattern;
+        ::chmod(folder_.c_str(), 0755);
+        for (const char* program : {LEXIPEEK_SAVE_ONCE, LEXIPEEK_SYNC_SHIM})
+            std::filesystem::copy_file(program, folder_ / std::filesystem::path(program).filename());
+    }
+    ~ProgramsFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::filesystem::path saveOnce() const
+    {
+        return folder_ / std::filesystem::path(LEXIPEEK_SAVE_ONCE).filename();
+    }
+    std::filesystem::path shim() const
+    {
+        return folder_ / std::filesystem::path(LEXIPEEK_SYNC_SHIM).filename();
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// Starts save_once on file as a copy of the game that enters name and waits for its standard
+// input, the read end of the pipe go, to end before it saves.  Run as root, the copy runs as
+// nobody.
+pid_t startCopy(const ProgramsFolder& programs, const std::filesystem::path& file,
+                const std::string& name, int total, const int (&go)[2], int slowFsyncMs,
+                bool flockFails)
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    ::dup2(go[0], 0);
+    ::close(go[0]);
+    ::close(go[1]);
+    ::setenv("LD_PRELOAD", programs.shim().c_str(), 1);
+    ::setenv("LEXIPEEK_SLOW_FSYNC_MS", std::to_string(slowFsyncMs).c_str(), 1);
+    if (flockFails)
+        ::setenv("LEXIPEEK_FLOCK_FAILS", "1", 1);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    const std::string program = programs.saveOnce().string();
+    const std::string points = std::to_string(total);
+    if (::geteuid() == 0) {
+        ::execl("/usr/bin/setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup",
+                "--clear-groups", "--", program.c_str(), file.c_str(), name.c_str(),
+                points.c_str(), "--wait", static_cast<char*>(nullptr));
+    } else {
+        ::execl(program.c_str(), program.c_str(), file.c_str(), name.c_str(), points.c_str(),
+                "--wait", static_cast<char*>(nullptr));
+    }
+    ::_exit(127);
+}
+
+struct LockPathCase {
+    const char* what;
+    std::function<void(const std::filesystem::path& lock)> prepare;  // what stands there
+    bool flockFails = false;
+    bool needsRoot = false;  // the lock file is root's, the copies an ordinary user's
+    bool staysThere = false; // what stands there is no lock file of the game's, and is left
+    bool noLock = false;     // no lock at all can be had: each copy says so
+};
+
+} // namespace
+
+// Three copies of the game, processes of their own run as an ordinary user, press Enter in
+// their name dialogs at the same moment, on a disk slow enough that their saves overlap:
+// every name reaches the file, whatever stands at the name of the lock file.
+TEST_F(TwoCopies, CopiesSavingAtOnceKeepEveryNameWhateverStandsAtTheLockPath)
+{
+    const std::vector<LockPathCase> cases = {
+        {"nothing (the lock file is made by the save)", [](const auto&) {}},
+        {"a lock file left by root, mode 0600",
+         [](const auto& lock) {
+             writeFile(lock, "");
+             ::chmod(lock.c_str(), 0600);
+         },
+         false, true},
+        {"a folder", [](const auto& lock) { std::filesystem::create_directory(lock); },
+         false, false, true},
+        {"a FIFO", [](const auto& lock) { ::mkfifo(lock.c_str(), 0600); }, false, false, true},
+        {"nothing, on a file system where flock fails with ENOLCK", [](const auto&) {}, true},
+        {"a FIFO, where flock fails with ENOLCK", [](const auto& lock) { ::mkfifo(lock.c_str(), 0600); },
+         true, false, true, true},
+    };
+    constexpr int kCopies = 3;
+    constexpr int kSlowFsyncMs = 150;
+    const ProgramsFolder programs;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);  // nobody's config folder
+    }
+
+    int kept = 0, entered = 0;
+    for (const LockPathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0) {
+            std::cout << "left out, needs root: " << c.what << "\n";
+            continue;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(root()))
+            std::filesystem::remove_all(entry.path());
+        const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
+        c.prepare(lock);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> copies;
+        for (int i = 0; i < kCopies; ++i)
+            copies.push_back(startCopy(programs, file(), "C" + std::to_string(i), 500 + i, go,
+                                       kSlowFsyncMs, c.flockFails));
+        ::close(go[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // all started and loaded
+        ::close(go[1]);  // Enter, in every copy at once
+        for (const pid_t copy : copies) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (c.noLock ? 4 : 0))
+                << "status " << status;
+        }
+        ScoreBook left;
+        readSettings(readFile(file()), left);
+        int names = 0;
+        for (const HighScore& place : left.highScores)
+            names += place.points > 0;
+        std::cout << c.what << ": " << kCopies - names << " of " << kCopies << " names lost\n";
+        std::vector<std::string> expected{"LEXPK.INI"};
+        if (c.staysThere)
+            expected.insert(expected.begin(), lock.filename().string());
+        EXPECT_EQ(leftovers(), expected);
+        if (c.noLock)
+            continue;  // said by each copy; what the disk keeps then is chance
+        EXPECT_EQ(names, kCopies) << tableOf(left);
+        kept += names;
+        entered += kCopies;
+    }
+    std::cout << "names kept: " << kept << " of " << entered << "\n";
+}
+
+// A lock file of another user's that is held is a save of that user's under way: a save waits
+// for it rather than replacing it, and then writes on top of what that save wrote.
+TEST_F(TwoCopies, AnotherUsersLockFileIsWaitedForWhileItIsHeld)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to hold a lock file an ordinary user may not open";
+    const ProgramsFolder programs;
+    ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
+    writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
+    ASSERT_EQ(::chown(file().c_str(), 65534, 65534), 0);
+    const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t copy = startCopy(programs, file(), "ANN", 500, go, 0, false);
+    ::close(go[0]);
+    ::close(go[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(::waitpid(copy, nullptr, WNOHANG), 0) << "the copy did not wait for the lock";
+    // What the holder saved meanwhile, as root's save would.
+    writeFile(file(), H + " 1             1 \r\nBOB, 400 \r\nOLD, 100 \r\n");
+    ::unlink(lock.c_str());
+    ::close(held);
+
+    int status = 0;
+    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(readFile(file()), H + " 1             1 \r\nANN, 500 \r\nBOB, 400 \r\nOLD, 100 \r\n");
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
+}
+
+// Three copies press Enter at once on a disk that takes 1.4 s a flush: each save holds the lock
+// for about 3 s, and the last copy waits for two of them, longer than a save waits for a
+// program that keeps the lock.  The lock changed hands meanwhile, so it is no lock kept too
+// long: every copy saves.
+TEST_F(TwoCopies, CopiesWaitingForEachOtherOnASlowDiskAreNotTakenForALockKeptTooLong)
+{
+    constexpr int kCopies = 3;
+    const ProgramsFolder programs;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
+    }
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> copies;
+    for (int i = 0; i < kCopies; ++i)
+        copies.push_back(startCopy(programs, file(), "C" + std::to_string(i), 500 + i, go, 1400, false));
+    ::close(go[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto enter = std::chrono::steady_clock::now();
+    ::close(go[1]);
+    int saved = 0;
+    for (const pid_t copy : copies) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+        saved += WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - enter);
+    std::cout << saved << " of " << kCopies << " copies saved, in " << took.count() << " ms\n";
+    EXPECT_GT(took, std::chrono::milliseconds(5000)) << "the saves did not wait for each other";
+    EXPECT_EQ(saved, kCopies);
+    ScoreBook left;
+    readSettings(readFile(file()), left);
+    EXPECT_EQ(tableOf(left), "C2 502; C1 501; C0 500; ");
 }

@@ -96,6 +96,7 @@ TEST_P(NameDialogKeepsTheKeys, AfterAClickOnTheMainWindow)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(shown.window->isEnabled());
     const auto settings = std::filesystem::path(shown.dir.path().toStdString()) / "LEXPK.INI";
+    ASSERT_TRUE(waitForSaves(*shown.window));
     EXPECT_EQ(readFile(settings),
               "Lexipeek Initialization Data\r\n 1             1 \r\nAnn_B, 1100 \r\n");
 }

@@ -97,6 +97,7 @@ TEST_P(HurriedEnd, KeysPressedBeforeTheDialogCameUpEnterNothing)
         << "the score went to " << shown.book.highScores[1].name;
     ASSERT_TRUE(enterName(dialog, "Bo"));
     EXPECT_EQ(shown.w().highScoreNames->text(), "Ann\nBo\n");
+    ASSERT_TRUE(waitForSaves(*shown.window));
     EXPECT_EQ(settings(),
               "Lexipeek Initialization Data\r\n 1             1 \r\nAnn, 1100 \r\nBo, 1100 \r\n");
 }

@@ -294,6 +294,7 @@ TEST_F(NameDialogAndMainWindow, AnEarnedPlaceDisablesTheMainWindowUntilTheNameIs
     EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
     EXPECT_EQ(form.widgets().highScoreNames->text(), "Ann_B\n");
     EXPECT_EQ(form.widgets().highScorePoints->text(), " 1100\n");
+    ASSERT_TRUE(waitForSaves(form));
     EXPECT_EQ(readFile(file()), "Lexipeek Initialization Data\r\n 1             1 \r\nAnn_B, 1100 \r\n");
 
     // Shutting down closes the hidden dialog, which enters nothing more.

@@ -1,17 +1,23 @@
 // The game as main() sets it up, with fixed draws, played to a qualifying total with a name
-// typed into the high-score dialog and not entered; it then says "ready" and waits for the
-// end of the program to come from outside.
+// typed into the high-score dialog and not entered; it then says "window ID" (its main
+// window's) and "ready", and waits for what comes from outside: keys, a signal, the end of
+// its display.
 //
 //   quit_request_game SETTINGS_FILE [session-quit]
 //
 // With session-quit it ends its event loop itself, as the desktop session's "die" message
 // does, rather than waiting for a signal.  It runs offscreen unless QT_QPA_PLATFORM names
 // another platform (on X11 it is a client of the session manager named in SESSION_MANAGER).
+// As it ends it says how long its event loop went, at the longest, without running a timer
+// due every 10 ms: "longest tick gap N ms".
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -78,12 +84,25 @@ int main(int argc, char** argv)
     }
     QTest::keyClicks(dialog->nameBox(), "Ada L");
 
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    sinceTick.start();
+    ticks.start(10);
+
+    std::printf("window %llu\n", static_cast<unsigned long long>(window.winId()));
     std::puts("ready");
     std::fflush(stdout);
     if (sessionQuit)
         QTimer::singleShot(0, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
     const int status = app.exec();
+    std::printf("longest tick gap %lld ms\n", static_cast<long long>(longestGap));
+    std::fflush(stdout);
     // The dialog closed on the way out is deleted only once events are processed again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return status;
+    return window.lostChanges() ? EXIT_FAILURE : status;
 }

@@ -1,6 +1,7 @@
 // The session ends while the high-score dialog holds a typed name: the game, a process of its
 // own, is sent a real signal (or ends its event loop as the session asks) and the name must
-// reach the settings file, as closing the window would enter it.
+// reach the settings file, as closing the window would enter it; a name that cannot be saved
+// is tried again for a while, then named on standard error.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -8,10 +9,13 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "core/score_book.h"
 #include "core/settings_file.h"
+#include "scores_fixtures.h"
 
 namespace {
 
@@ -25,9 +29,10 @@ void PrintTo(const QuitRequest& request, std::ostream* out) { *out << request.na
 class QuitRequests : public ::testing::TestWithParam<QuitRequest> {};
 
 // Starts the game and waits until it holds the typed name.
-bool startGame(QProcess& game, const std::filesystem::path& settings, const QStringList& more)
+bool startGame(QProcess& game, const std::filesystem::path& settings, const QStringList& more,
+               QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
 {
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.setProcessChannelMode(channels);
     game.start(LEXIPEEK_QUIT_REQUEST_GAME, QStringList{QString::fromStdString(settings)} + more);
     if (!game.waitForStarted(30000))
         return false;
@@ -91,6 +96,54 @@ TEST(QuitRequestsIgnored, ASignalIgnoredAtStartStaysIgnored)
     ScoreBook book;
     ASSERT_TRUE(SettingsFile(settings).load(book));
     EXPECT_EQ(book.highScores[0].name, "Ada_L");
+}
+
+// Ended by a signal with a name that no save can write (its folder's place taken by a file):
+// the game tries again for a while, and a save that becomes possible meanwhile writes the
+// name; one that never does ends the game with one line on standard error naming the name,
+// and a failure.
+TEST(QuitRequestsUnsaved, ASignalTriesAgainForAWhileThenNamesWhatWasLost)
+{
+    for (const bool freedMeanwhile : {true, false}) {
+        SCOPED_TRACE(freedMeanwhile ? "freed meanwhile" : "blocked to the end");
+        QTemporaryDir dir;
+        const std::filesystem::path blocked = std::filesystem::path(dir.path().toStdString()) / "blocked";
+        const std::filesystem::path settings = blocked / "LEXPK.INI";
+        writeFile(blocked, "in the way");
+        QProcess game;
+        ASSERT_TRUE(startGame(game, settings, {}, QProcess::SeparateChannels));
+
+        const auto signalled = std::chrono::steady_clock::now();
+        ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGTERM), 0);
+        if (freedMeanwhile) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            std::filesystem::remove(blocked);
+        }
+        ASSERT_TRUE(game.waitForFinished(30000));
+        const auto took = std::chrono::steady_clock::now() - signalled;
+        QStringList said;
+        for (const QString& line : QString::fromLocal8Bit(game.readAllStandardError()).split('\n'))
+            if (line.startsWith("lexipeek:"))
+                said.append(line);
+
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        ScoreBook book;
+        if (freedMeanwhile) {
+            EXPECT_EQ(game.exitCode(), 0);
+            EXPECT_LT(took, std::chrono::seconds(4));
+            EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
+            ASSERT_TRUE(SettingsFile(settings).load(book));
+            EXPECT_EQ(book.highScores[0].name, "Ada_L");
+        } else {
+            EXPECT_EQ(game.exitCode(), 1);
+            EXPECT_GE(took, std::chrono::seconds(5));
+            EXPECT_LT(took, std::chrono::seconds(8));
+            EXPECT_EQ(said, QStringList{QString("lexipeek: the scores and options could not be saved "
+                                                "in %1 (not a directory); lost: the high score of "
+                                                "Ada_L (1100 points)")
+                                            .arg(QString::fromStdString(settings.string()))});
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The main window's saves: the table it shows after saving next to another copy of the game,
-// and what it tells the player when a save fails.
+// what it tells the player when a save fails, and what it asks when the player quits with
+// changes that no save could write.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,14 @@ void playAGameAndEnter(MainWindow& form, const QString& name)
     dialog->nameBox()->setText(name);
     QTest::keyClick(dialog->nameBox(), Qt::Key_Return);
     ASSERT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(waitForSaves(form));
+}
+
+// Chooses a menu item and waits for its save.
+void choose(MainWindow& form, QAction* item)
+{
+    item->trigger();
+    ASSERT_TRUE(waitForSaves(form));
 }
 
 } // namespace
@@ -72,7 +82,7 @@ TEST_F(MainWindowSaves, AfterASaveTheWindowShowsTheTableMergedWithTheOtherCopys)
     ASSERT_TRUE(enterHighScore(otherBook, 400, "BOB"));
     ASSERT_TRUE(other.save(otherBook).written());
 
-    form.menu().itemOf(PlayLevel::Easy)->trigger();  // checked already: chosen again, saved again
+    choose(form, form.menu().itemOf(PlayLevel::Easy));  // checked already: chosen again, saved again
     EXPECT_EQ(readFile(file()), H + " 1             1 \r\nBOB, 400 \r\nOLD, 100 \r\n");
     EXPECT_EQ(form.widgets().highScoreNames->text(), "BOB\nOLD\n");
     EXPECT_EQ(form.widgets().highScorePoints->text(), " 400\n 100\n");
@@ -108,20 +118,21 @@ TEST_F(MainWindowSaves, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWait
     EXPECT_EQ(form.widgets().highScoreNames->text(), "ANN\n");  // the entry holds for the run
     closeBoxes(form);
 
-    form.menu().itemOf(WordSet::AllWords)->trigger();
+    choose(form, form.menu().itemOf(WordSet::AllWords));
     EXPECT_TRUE(saveFailureBoxes(form).isEmpty());  // later failures are silent
     EXPECT_TRUE(form.menu().itemOf(WordSet::AllWords)->isChecked());
 
     std::filesystem::remove(blocked);
-    form.menu().itemOf(PlayLevel::Medium)->trigger();
+    choose(form, form.menu().itemOf(PlayLevel::Medium));
     EXPECT_EQ(readFile(settings), H + " 2             2 \r\nANN, 1100 \r\n");
     EXPECT_TRUE(saveFailureBoxes(form).isEmpty());
     form.close();
 }
 
-// A change that could not be saved gets one more try when the program ends, and closing the
-// window then shows no message.
-TEST_F(MainWindowSaves, TheEndOfTheProgramTriesOnceMore)
+// A change that could not be saved gets one more try when the player quits; the window closes
+// once it is written.  Should that try fail too, the player is asked whether to try again or
+// to quit without the changes, and the window waits for the answer.
+TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
 {
     const std::filesystem::path blocked = root() / "blocked";
     const std::filesystem::path settings = blocked / "lexipeek" / "LEXPK.INI";
@@ -130,23 +141,42 @@ TEST_F(MainWindowSaves, TheEndOfTheProgramTriesOnceMore)
     FixedDraws random;
     MainWindow form(book, random, settings);
     form.start();
-    form.menu().itemOf(PlayLevel::Hard)->trigger();
+    choose(form, form.menu().itemOf(PlayLevel::Hard));
     ASSERT_EQ(saveFailureBoxes(form).size(), 1);
     closeBoxes(form);
 
     std::filesystem::remove(blocked);
     form.close();
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.isVisible(); }, 10000));
     EXPECT_EQ(readFile(settings), H + " 3             1 \r\n");
 
-    // Blocked to the end: the program ends without a word.
+    // Blocked to the end: asked, the window still open and taking no input.
     ScoreBook again;
     MainWindow second(again, random, root() / "blocked-again" / "LEXPK.INI");
     writeFile(root() / "blocked-again", "in the way");
     second.start();
-    second.menu().itemOf(PlayLevel::Easy)->trigger();
+    playAGameAndEnter(second, "ANN");
     closeBoxes(second);
     second.close();
-    EXPECT_TRUE(saveFailureBoxes(second).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.saves().question() != nullptr; }, 10000));
+    QMessageBox* question = second.saves().question();
+    EXPECT_EQ(question->windowTitle(), "Lexipeek");
+    EXPECT_EQ(question->text(),
+              QString("The scores and options could not be saved in %1: not a directory.\n\n"
+                      "Quitting now loses the high score of ANN (1100 points).")
+                  .arg(QString::fromStdString((root() / "blocked-again" / "LEXPK.INI").string())));
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_FALSE(second.isEnabled());
+
+    // Trying again while it is still blocked asks again; then quitting loses the change.
+    question->defaultButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return second.saves().question() != nullptr && second.saves().question() != question;
+    }, 10000));
+    EXPECT_TRUE(second.isVisible());
+    second.saves().question()->findChild<QAbstractButton*>("quitWithoutSaving")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !second.isVisible(); }, 10000));
+    EXPECT_FALSE(second.lostChanges()) << "the player chose to quit without the change";
 }
 
 // A save the game declines (the player put a pipe, a device or a read-only file in the file's
@@ -158,8 +188,9 @@ TEST_F(MainWindowSaves, ADeclinedSaveSaysNothing)
     FixedDraws random;
     MainWindow form(book, random, file());
     form.start();
-    form.menu().itemOf(PlayLevel::Hard)->trigger();
+    choose(form, form.menu().itemOf(PlayLevel::Hard));
     EXPECT_TRUE(saveFailureBoxes(form).isEmpty());
     EXPECT_TRUE(form.menu().itemOf(PlayLevel::Hard)->isChecked());
     form.close();
+    EXPECT_FALSE(form.isVisible()) << "a declined change kept the window from closing";
 }

@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/announcer.h"
 #include "ui/high_score_dialog.h"
+#include "ui/save_watch.h"
 
 // A named colour as Qt holds it, worked out here rather than by the program, so that a
 // colour the program sets wrongly still fails.
@@ -72,6 +73,13 @@ inline bool startOrFail(MainWindow& window)
     watch.start(10);
     window.start();
     return !failed;
+}
+
+// Waits until the window's saves, which run on a thread of their own, have ended and their
+// news is in.
+inline bool waitForSaves(const MainWindow& window)
+{
+    return QTest::qWaitFor([&window] { return window.saves().idle(); }, 15000);
 }
 
 class ShownMainWindow {
