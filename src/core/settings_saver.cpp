@@ -29,18 +29,23 @@ std::string joined(const std::vector<std::string>& parts)
     return text;
 }
 
+// A save asked for and not yet begun.  Declared out here rather than inside Shared: a nested
+// class with member initializers is not yet default-constructible for std::optional while the
+// class around it is incomplete (clang says so).
+struct SaveRequest {
+    ScoreBook book;
+    std::uint64_t number = 0;  // the how-manyth save asked for
+    bool playLevelChosen = false;
+    bool wordSetChosen = false;
+    std::optional<SettingsSaver::Clock::time_point> retryUntil;
+};
+
 } // namespace
 
 struct SettingsSaver::Shared {
     explicit Shared(std::filesystem::path file) : file(std::move(file)) {}
 
-    struct Request {
-        ScoreBook book;
-        std::uint64_t number = 0;  // the how-manyth save asked for
-        bool playLevelChosen = false;
-        bool wordSetChosen = false;
-        std::optional<Clock::time_point> retryUntil;
-    };
+    using Request = SaveRequest;
 
     // Touched by the saving thread alone once saves have begun.
     SettingsFile file;
