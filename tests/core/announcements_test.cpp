@@ -283,6 +283,27 @@ TEST(Announcements, AnOptionChosenSaysWhatItChanged)
     }
 }
 
+// A name entered says its place; the board's own requests say where letters go and why the
+// Options menu is locked.
+TEST(Announcements, ANameEnteredAndTheBoardsRequestsAreSaid)
+{
+    GameFixture g;
+    g.session.judged = {{"APPLE", 750, true}};
+    g.session.gameOver = true;
+    EXPECT_EQ(announcementOf(g.session, g.book, g.play(EnterName{"Kim"})), "Kim entered in place 1");
+    EXPECT_EQ(announcementOf(g.session, g.book, g.play(EnterName{""})), "");
+
+    GameFixture board;
+    board.layOut(1);
+    EXPECT_EQ(squareLetterAdvice(kSquareCount / 2, board.session),
+              "Letters go in the answer box: press Tab");
+    EXPECT_EQ(squareLetterAdvice(0, board.session), "Letters go in the answer box: press Shift+Tab");
+    peeks(board, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    EXPECT_EQ(squareLetterAdvice(0, board.session),
+              "Letters go in the answer box: press Shift+Tab twice");
+    EXPECT_EQ(lockedOptionsAnnouncement(), "Options can be changed once the word is judged");
+}
+
 TEST(Announcements, TheOtherWindowsSayTheirKeysAndText)
 {
     EXPECT_EQ(nameEntryAdvice(false), "Type your name and press Enter");
