@@ -234,6 +234,13 @@ std::string nameEntryAdvice(bool nameOffered)
                        : "Type your name and press Enter";
 }
 
+std::string nameDialogDescription(const std::string& howTheGameEnded, bool nameOffered)
+{
+    if (howTheGameEnded.empty())
+        return nameEntryAdvice(nameOffered);
+    return howTheGameEnded + ". " + nameEntryAdvice(nameOffered);
+}
+
 std::string helpWindowAnnouncement()
 {
     return "The arrows read the text, Alt+P prints it, Alt+L and Alt+S make it large and small, "

@@ -37,6 +37,9 @@ std::string refusedPeekAnnouncement(const GameSession& session);
 // offered.
 std::string nameEntryAdvice(bool nameOffered);
 
+// The name dialog's description as it opens: how the game ended, if given, then the advice.
+std::string nameDialogDescription(const std::string& howTheGameEnded, bool nameOffered);
+
 // What the help window says as it opens: the keys that read, print, size and close it.
 std::string helpWindowAnnouncement();
 

@@ -121,8 +121,8 @@ void HighScoreDialog::ask(const QString& spokenLeadIn)
     // The name last entered is selected: typing replaces it, Enter keeps it, and a screen
     // reader reads it whole.
     nameBox_->selectAll();
-    const QString advice = QString::fromStdString(nameEntryAdvice(!nameBox_->text().isEmpty()));
-    setAccessibleDescription(spokenLeadIn.isEmpty() ? advice : spokenLeadIn + ". " + advice);
+    setAccessibleDescription(QString::fromStdString(
+        nameDialogDescription(spokenLeadIn.toStdString(), !nameBox_->text().isEmpty())));
     show();
     activateWindow();
     setFocus();

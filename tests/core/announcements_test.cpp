@@ -309,6 +309,10 @@ TEST(Announcements, TheOtherWindowsSayTheirKeysAndText)
     EXPECT_EQ(nameEntryAdvice(false), "Type your name and press Enter");
     EXPECT_EQ(nameEntryAdvice(true),
               "Press Enter to keep the name offered, or type another and press Enter");
+    EXPECT_EQ(nameDialogDescription("", false), "Type your name and press Enter");
+    EXPECT_EQ(nameDialogDescription("Game over: 750 points in all", true),
+              "Game over: 750 points in all. Press Enter to keep the name offered, or type "
+              "another and press Enter");
     EXPECT_EQ(helpWindowAnnouncement(),
               "The arrows read the text, Alt+P prints it, Alt+L and Alt+S make it large and "
               "small, Escape closes the window");
