@@ -18,16 +18,21 @@ void describe(QWidget* widget, const Spoken& spoken)
         widget->setAccessibleDescription(description);
 }
 
+// A row of controls, each with its words.
+template <typename Control, std::size_t count>
+void describe(const std::array<Control*, count>& controls, const std::array<Spoken, count>& spoken)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        describe(controls[i], spoken[i]);
+}
+
 } // namespace
 
 void describeBoard(const BoardWidgets& w, const SpokenView& spoken)
 {
-    for (int i = 0; i < kSquareCount; ++i)
-        describe(w.squares[i], spoken.squares[i]);
-    for (int i = 0; i < kMostTries; ++i)
-        describe(w.tryMarks[i], spoken.tryMarks[i]);
-    for (int i = 0; i < kMostWords; ++i)
-        describe(w.wordMarks[i], spoken.wordMarks[i]);
+    describe(w.squares, spoken.squares);
+    describe(w.tryMarks, spoken.tryMarks);
+    describe(w.wordMarks, spoken.wordMarks);
     describe(w.answerBox, spoken.answerBox);
     describe(w.gameWords, spoken.gameWords);
     describe(w.gamePoints, spoken.gamePoints);
