@@ -44,13 +44,10 @@ SpokenView spokenViewOf(const GameSession& session, const GameView& view)
     // with commas and a colon; a square reads as a cell, with no role after its letter that
     // would make "A" the article.  How to peek is said once, when the window opens.
     for (int i = 0; i < kSquareCount; ++i) {
-        std::string& name = spoken.squares[i].name;
-        name = "Row ";
-        name += static_cast<char>('1' + i / kGridSize);
-        name += " column ";
-        name += static_cast<char>('1' + i % kGridSize);
-        name += ' ';
-        name += view.squares[i].empty() ? "blank" : view.squares[i];
+        const std::string& letter = view.squares[i];
+        spoken.squares[i].name = "Row " + std::to_string(i / kGridSize + 1) + " column "
+                                 + std::to_string(i % kGridSize + 1) + ' '
+                                 + (letter.empty() ? "blank" : letter);
     }
     for (int i = 0; i < kMostTries; ++i)
         spoken.tryMarks[i].name = "Peek " + std::to_string(i + 1)
