@@ -59,18 +59,16 @@ std::string newWord(const GameSession& s, const ScoreBook& book)
 
 // The peek just made: its letter or "blank", whether the square was peeked before, the peeks
 // left and the free look when it is offered.
-std::string peekOf(const GameSession& before, const GameSession& after, bool sameWord,
-                   const ScoreBook& book)
+std::string peekOf(const GameSession& after, const ScoreBook& book, const Events& happened)
 {
-    const int square = after.lastPeek;
-    const char letter = after.letters[square];
+    const char letter = after.letters[after.lastPeek];
     std::string text = letter != 0 ? std::string(1, letter) : std::string("blank");
-    if (sameWord && before.uncovered[square] && letter == 0)
+    if (happened.peekedBefore && letter == 0)
         text += ", peeked before";
     if (after.wordJudged)
         return text;  // the verdict follows
     text += ", " + peeksLeft(after, book);
-    if (after.freeLook == FreeLook::Offered && before.freeLook != FreeLook::Offered)
+    if (happened.freeLookOffered)
         text += ", the free look is offered";
     return text;
 }
@@ -117,6 +115,30 @@ void addWithPoints(std::string& list, const std::string& label, int points)
     list += std::to_string(points);
 }
 
+// What changed, from what the move made happen.
+std::string changeOf(const GameSession& after, const ScoreBook& book, const Events& happened)
+{
+    std::vector<std::string> parts;
+    if (happened.newGameStarted)
+        parts.push_back("New game");
+    if (happened.wordLaidOut && happened.peeked)
+        parts.push_back(wordTitle(after) + ": " + peekOf(after, book, happened));
+    else if (happened.wordLaidOut)
+        parts.push_back(newWord(after, book));
+    else if (happened.peeked)
+        parts.push_back(peekOf(after, book, happened));
+    if (happened.judged)
+        parts.push_back(verdictOf(after, book, happened.peeked));
+    if (happened.freeLookUsed)
+        parts.push_back("Free look used: " + peeksLeft(after, book));
+    if (!happened.judged && after.hint == Hint::WordLength) {
+        parts.push_back(hintText(after.hint));
+        if (after.wordJudged && !after.gameOver)
+            parts.push_back(after.judged.back().right ? kNextWordAfterRight : kNextWordAfterWrong);
+    }
+    return join(parts);
+}
+
 } // namespace
 
 std::string scoreSummary(const GameSession& session, const ScoreBook& book)
@@ -142,42 +164,6 @@ std::string scoreSummary(const GameSession& session, const ScoreBook& book)
     return summary;
 }
 
-std::string announcementOf(const GameSession& before, const GameSession& after,
-                           const ScoreBook& book)
-{
-    const bool newGame = before.gameOver && !after.gameOver;
-    const bool laidOut = newGame || (before.wordJudged && !after.wordJudged);
-    const bool judged = after.judged.size() > before.judged.size() && after.wordJudged;
-    const int triesBefore = laidOut ? 0 : before.triesUsed;
-    const bool peeked = after.lastPeek >= 0 && after.triesUsed == triesBefore + 1;
-
-    std::vector<std::string> parts;
-    if (newGame)
-        parts.push_back("New game");
-    if (laidOut && peeked)
-        parts.push_back(wordTitle(after) + ": " + peekOf(before, after, false, book));
-    else if (laidOut)
-        parts.push_back(newWord(after, book));
-    else if (peeked)
-        parts.push_back(peekOf(before, after, true, book));
-    if (judged)
-        parts.push_back(verdictOf(after, book, peeked));
-    if (before.freeLook == FreeLook::Offered && after.freeLook == FreeLook::Spent)
-        parts.push_back("Free look used: " + peeksLeft(after, book));
-    if (!judged && after.hint == Hint::WordLength) {
-        parts.push_back(hintText(after.hint));
-        if (after.wordJudged && !after.gameOver)
-            parts.push_back(after.judged.back().right ? kNextWordAfterRight : kNextWordAfterWrong);
-    }
-    return join(parts);
-}
-
-bool wordLaidOut(const GameSession& before, const GameSession& after)
-{
-    return (before.gameOver && !after.gameOver) || (before.wordJudged && !after.wordJudged)
-           || (before.answer.empty() && !after.answer.empty());
-}
-
 std::string startAnnouncement(const GameSession& session, const ScoreBook& book)
 {
     return join({std::string(rulesOf(book.playLevel).name), newWord(session, book),
@@ -197,13 +183,23 @@ std::string answerBoxAdvice(const GameSession& session)
     return advice + ". F2 reads the scores";
 }
 
-std::string squareLetterAdvice(const std::string& keys)
+// From the middle square Tab reaches the answer box; from the others Shift+Tab does, once
+// more while the free-look button is offered and stands between.
+std::string squareLetterAdvice(int square, const GameSession& session)
 {
-    return "Letters go in the answer box: " + keys;
+    const char* keys = square == kSquareCount / 2          ? "press Tab"
+                       : session.freeLook == FreeLook::Offered ? "press Shift+Tab twice"
+                                                           : "press Shift+Tab";
+    return std::string("Letters go in the answer box: ") + keys;
 }
 
-std::string announcementOf(const GameSession& before, const GameSession& after,
-                           const ScoreBook& book, const Events& happened)
+std::string lockedOptionsAnnouncement()
+{
+    return "Options can be changed once the word is judged";
+}
+
+std::string announcementOf(const GameSession& after, const ScoreBook& book,
+                           const Events& happened)
 {
     if (happened.peekRefused)
         return refusedPeekAnnouncement(after);
@@ -217,7 +213,10 @@ std::string announcementOf(const GameSession& before, const GameSession& after,
     }
     if (happened.optionChosen == Option::WordSet)
         return std::string(rulesOf(book.wordSet).name) + " chosen";
-    return announcementOf(before, after, book);
+    if (happened.placeEntered)
+        return book.highScores[*happened.placeEntered].name + " entered in place "
+               + std::to_string(*happened.placeEntered + 1);
+    return changeOf(after, book, happened);
 }
 
 // A refused peek comes from a square, from where Shift+Tab reaches the free-look button while
@@ -233,6 +232,13 @@ std::string nameEntryAdvice(bool nameOffered)
 {
     return nameOffered ? "Press Enter to keep the name offered, or type another and press Enter"
                        : "Type your name and press Enter";
+}
+
+std::string nameDialogDescription(const std::string& howTheGameEnded, bool nameOffered)
+{
+    if (howTheGameEnded.empty())
+        return nameEntryAdvice(nameOffered);
+    return howTheGameEnded + ". " + nameEntryAdvice(nameOffered);
 }
 
 std::string helpWindowAnnouncement()

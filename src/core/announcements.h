@@ -8,22 +8,15 @@
 #include "core/game_session.h"
 #include "core/score_book.h"
 
-// What changed from one state of the game to the next, as one spoken sentence or a few:
-// a peek's letter or "blank" and the peeks left, a repeat peek on a known blank, the free
-// look offered or used, a new word, a verdict with its points or the hidden word, the bonus
-// word, the hint line, the end of the game.  Empty when nothing a player sees changed.
-std::string announcementOf(const GameSession& before, const GameSession& after,
-                           const ScoreBook& book);
-
-// What a move says, from the game before and after it and what it made happen: a refused
-// peek says so and where to go on, a chosen option is confirmed with what it changed
-// ("Medium Play chosen, 8 peeks left"), and anything else says what changed, as above.
-std::string announcementOf(const GameSession& before, const GameSession& after,
-                           const ScoreBook& book, const Events& happened);
-
-// Whether the action laid out a new word: the next one, the first of a new game, or the first
-// of all.
-bool wordLaidOut(const GameSession& before, const GameSession& after);
+// What a move says, from the game it left and what it made happen: a refused peek says so and
+// where to go on, a chosen option is confirmed with what it changed ("Medium Play chosen, 8
+// peeks left"), a name entered says its place, and anything else what a player sees change,
+// as one spoken sentence or a few: a peek's letter or "blank" and the peeks left, a repeat
+// peek on a known blank, the free look offered or used, a new word, a verdict with its points
+// or the hidden word, the bonus word, the hint line, the end of the game.  Empty when nothing
+// a player sees changed.
+std::string announcementOf(const GameSession& session, const ScoreBook& book,
+                           const Events& happened);
 
 // What is said once the window has opened: the level, the first word and the keys.
 std::string startAnnouncement(const GameSession& session, const ScoreBook& book);
@@ -31,8 +24,11 @@ std::string startAnnouncement(const GameSession& session, const ScoreBook& book)
 // What the answer box is for as the game stands, and the key that reads the scores.
 std::string answerBoxAdvice(const GameSession& session);
 
-// What a letter typed on a square says, keys being the keys that reach the answer box.
-std::string squareLetterAdvice(const std::string& keys);
+// What a letter typed on a square says: the keys that reach the answer box from there.
+std::string squareLetterAdvice(int square, const GameSession& session);
+
+// What the Options menu's key says while the word is under way and the menu is locked.
+std::string lockedOptionsAnnouncement();
 
 // What a peek refused for want of peeks says, and where to go on from the square.
 std::string refusedPeekAnnouncement(const GameSession& session);
@@ -40,6 +36,9 @@ std::string refusedPeekAnnouncement(const GameSession& session);
 // What the name dialog says after how the game ended: how to enter a name, or keep the one
 // offered.
 std::string nameEntryAdvice(bool nameOffered);
+
+// The name dialog's description as it opens: how the game ended, if given, then the advice.
+std::string nameDialogDescription(const std::string& howTheGameEnded, bool nameOffered);
 
 // What the help window says as it opens: the keys that read, print, size and close it.
 std::string helpWindowAnnouncement();

@@ -85,6 +85,7 @@ void judgeGuess(GameContext& game)
         s.guess = "* * * * *";
     s.judged.push_back({s.answer, right ? wordScore(s, game.book) : std::int16_t{0}, right});
     s.wordJudged = true;
+    game.events.judged = true;
     s.optionsOpen = true;
     if (s.freeLook == FreeLook::Offered)
         s.freeLook = FreeLook::Waiting;

@@ -1,7 +1,10 @@
 #include "core/move.h"
 
 #include "core/guess.h"
+#include "core/name_entry.h"
 #include "core/peeks.h"
+#include "core/placement.h"
+#include "core/scoring.h"
 
 namespace {
 
@@ -9,6 +12,7 @@ namespace {
 struct Rules {
     GameContext& game;
 
+    void operator()(const StartGame&) { layOutWord(game); }
     void operator()(const PeekAt& move) { peek(game, move.square); }
     void operator()(const StepFrom& move)
     {
@@ -39,6 +43,10 @@ struct Rules {
     {
         game.book.wordSet = move.wordSet;
         game.events.optionChosen = Option::WordSet;
+    }
+    void operator()(const EnterName& move)
+    {
+        game.events.placeEntered = enterHighScore(game.book, gameTotal(game.session), move.name);
     }
 };
 

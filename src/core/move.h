@@ -1,6 +1,7 @@
-// The player's moves, as data.  The board turns each key and click into one of these (or
-// into a request to the window, ui/board_input.h), the Options menu makes the moves that
-// choose an option, and apply() runs the rule a move names.
+// The moves of the game, as data.  The window starts the game with one, the board turns each
+// key and click into one of these (or into a request to the window, ui/board_input.h), the
+// Options menu makes the moves that choose an option, the name dialog the one that enters a
+// name, and apply() runs the rule a move names.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,11 @@
 #include "core/answer_edit.h"
 #include "core/game_context.h"
 #include "core/grid.h"
+
+// The first word of all, laid out once the window has opened.
+struct StartGame {
+    friend bool operator==(const StartGame&, const StartGame&) = default;
+};
 
 struct PeekAt {
     int square = 0;
@@ -72,9 +78,16 @@ struct ChooseWordSet {
     friend bool operator==(const ChooseWordSet&, const ChooseWordSet&) = default;
 };
 
-using Move = std::variant<PeekAt, StepFrom, TypeCharacter, EraseCharacter, SelectAnswer,
-                          EditAnswer, SubmitAnswer, UseFreeLook, PlayAgain, ChoosePlayLevel,
-                          ChooseWordSet>;
+// Enter in the name dialog at the end of a game that earned a place: the name (UTF-8) takes
+// the game's total into the high-score table; an empty name enters nothing.
+struct EnterName {
+    std::string name;
+    friend bool operator==(const EnterName&, const EnterName&) = default;
+};
+
+using Move = std::variant<StartGame, PeekAt, StepFrom, TypeCharacter, EraseCharacter,
+                          SelectAnswer, EditAnswer, SubmitAnswer, UseFreeLook, PlayAgain,
+                          ChoosePlayLevel, ChooseWordSet, EnterName>;
 
 // Runs the rule of a move on the game and returns what it made happen besides the state it
 // left.

@@ -18,8 +18,12 @@ void peek(GameContext& game, int square)
         return;
     }
     ++s.triesUsed;
-    if (s.triesUsed == allowed && s.freeLook == FreeLook::Waiting)
+    if (s.triesUsed == allowed && s.freeLook == FreeLook::Waiting) {
         s.freeLook = FreeLook::Offered;
+        game.events.freeLookOffered = true;
+    }
+    game.events.peeked = true;
+    game.events.peekedBefore = s.uncovered[square];
     s.lastPeek = square;
     s.uncovered[square] = true;
     if (s.letters[square] != 0)

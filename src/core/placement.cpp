@@ -41,4 +41,5 @@ void layOutWord(GameContext& game)
     const Placement placement = choosePlacement(game.book.playLevel, game.random);
     for (int k = 1; k <= kGridSize; ++k)
         s.letters[squareOfLetter(placement, k)] = s.answer[k - 1];
+    game.events.wordLaidOut = true;
 }

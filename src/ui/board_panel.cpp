@@ -270,7 +270,7 @@ void BoardPanel::placeControls(const WindowLayout& layout)
     place(w_.freeLookButton, layout.freeLookButton);
 }
 
-void BoardPanel::draw(const GameSession& session, const GameView& view,
+void BoardPanel::draw(const GameView& view, const SpokenView& spoken,
                       const std::optional<AnswerEdit>& typed)
 {
     view_ = view;
@@ -297,7 +297,7 @@ void BoardPanel::draw(const GameSession& session, const GameView& view,
     w_.exitButton->setVisible(view.playAgainShown);
     w_.freeLookButton->setEnabled(view.freeLookEnabled);
     w_.freeLookButton->setVisible(view.freeLookShown);
-    describeBoard(w_, session, view);
+    describeBoard(w_, spoken);
 }
 
 void BoardPanel::focusSquare(int square)

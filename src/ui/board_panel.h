@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "core/answer_edit.h"
-#include "core/game_session.h"
 #include "core/game_view.h"
+#include "core/spoken_view.h"
 #include "core/window_layout.h"
 #include "ui/board_input.h"
 #include "ui/board_widgets.h"
@@ -29,10 +29,10 @@ public:
     // Places the controls where the layout says, in twips.
     void placeControls(const WindowLayout& layout);
 
-    // Shows the view.  A change of the answer that the player typed is drawn as that change,
-    // so that the box's undo and a screen reader's echo follow it; any other text is set whole
-    // and said in other words.
-    void draw(const GameSession& session, const GameView& view,
+    // Shows the view, and gives the controls the words of the spoken one.  A change of the
+    // answer that the player typed is drawn as that change, so that the box's undo and a
+    // screen reader's echo follow it; any other text is set whole and said in other words.
+    void draw(const GameView& view, const SpokenView& spoken,
               const std::optional<AnswerEdit>& typed = std::nullopt);
 
     // The keyboard goes to a square.

@@ -58,10 +58,10 @@ void fitTextToBox(QLabel* label)
 
 } // namespace
 
-HighScoreDialog::HighScoreDialog(ScoreBook& book, QWidget* mainWindow)
+HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      book_(book)
+      play_(std::move(play))
 {
     setObjectName("highScoreDialog");
     setWindowTitle("Form2");
@@ -115,15 +115,14 @@ HighScoreDialog::HighScoreDialog(ScoreBook& book, QWidget* mainWindow)
     }
 }
 
-void HighScoreDialog::ask(std::int16_t total, const QString& spokenLeadIn)
+void HighScoreDialog::ask(const QString& spokenLeadIn)
 {
-    total_ = total;
     keysStartOnActivation_ = true;
     // The name last entered is selected: typing replaces it, Enter keeps it, and a screen
     // reader reads it whole.
     nameBox_->selectAll();
-    const QString advice = QString::fromStdString(nameEntryAdvice(!nameBox_->text().isEmpty()));
-    setAccessibleDescription(spokenLeadIn.isEmpty() ? advice : spokenLeadIn + ". " + advice);
+    setAccessibleDescription(QString::fromStdString(
+        nameDialogDescription(spokenLeadIn.toStdString(), !nameBox_->text().isEmpty())));
     show();
     activateWindow();
     setFocus();
@@ -160,7 +159,7 @@ bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
 
 void HighScoreDialog::confirm()
 {
-    enteredPlace_ = enterHighScore(book_, total_, nameBox_->text().toStdString()).value_or(-1);
+    nameEntered_ = play_(EnterName{nameBox_->text().toStdString()});
     enteredName_ = nameBox_->text();
     // The box keeps the name for the next game but not the undo steps that typed it, which
     // would otherwise pile up over a long run.

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdint>
+#include <functional>
 
-#include "core/score_book.h"
+#include "core/move.h"
 #include "ui/deliberate_input.h"
 
 class QCloseEvent;
@@ -20,21 +20,24 @@ public:
     // The dialog is no child of the main window, so that disabling the main window leaves it
     // usable, but it belongs to it: it stays in front of it and out of the taskbar, and while
     // it is shown the main window takes no input, not even a close from the window manager,
-    // nor keeps the keyboard when a click activates it.  It deletes itself when closed.
-    explicit HighScoreDialog(ScoreBook& book, QWidget* mainWindow = nullptr);
+    // nor keeps the keyboard when a click activates it.  It deletes itself when closed.  The
+    // name is entered by the move EnterName, which play runs on the game.
+    using Play = std::function<Events(const Move&)>;
+    explicit HighScoreDialog(Play play, QWidget* mainWindow = nullptr);
 
-    // Shows the dialog in front with the keyboard, to enter the given game total.  It takes
+    // Shows the dialog in front with the keyboard, to enter the game's total.  It takes
     // no key pressed before the player could see or hear it: the keys count from a moment
     // after it has the keyboard (ui/deliberate_input.h).  A screen reader reads the dialog's
     // description as it opens: the lead-in (how the game ended) and how to enter the name,
     // then the message.  Orca drops a notification shown just before a window opens amid many
     // other changes, so what leads to the dialog is said with it.
-    void ask(std::int16_t total, const QString& spokenLeadIn = {});
+    void ask(const QString& spokenLeadIn = {});
 
     QLineEdit* nameBox() const { return nameBox_; }
-    // The place (0 for the best) and the name that the last confirmation entered; -1 when it
-    // entered nothing.
-    int enteredPlace() const { return enteredPlace_; }
+    // What the last confirmation made happen; the place (0 for the best) and the name it
+    // entered, -1 when it entered nothing.
+    const Events& nameEntered() const { return nameEntered_; }
+    int enteredPlace() const { return nameEntered_.placeEntered.value_or(-1); }
     QString enteredName() const { return enteredName_; }
     QLabel* message() const { return message_; }
 
@@ -56,11 +59,10 @@ private:
     void confirm();
     void comeForward();
 
-    ScoreBook& book_;
-    std::int16_t total_ = 0;
+    Play play_;
     DeliberateKeys keys_;
     bool keysStartOnActivation_ = false;  // shown, and not yet given the keyboard
-    int enteredPlace_ = -1;
+    Events nameEntered_;
     QString enteredName_;
     QLabel* message_ = nullptr;
     QLineEdit* nameBox_ = nullptr;

@@ -12,8 +12,7 @@
 #include <string_view>
 
 #include "core/announcements.h"
-#include "core/placement.h"
-#include "core/scoring.h"
+#include "core/spoken_view.h"
 #include "ui/about_panel.h"
 #include "ui/accessible_check_item.h"
 #include "ui/accessible_events.h"
@@ -60,14 +59,6 @@ void holdPalette(QWidget* widget)
             held.setBrush(g, r, held.brush(g, r));
         }
     widget->setPalette(held);
-}
-
-// What a letter typed on a square says the keys to the answer box are, from that square.
-const char* keysToAnswerBox(int square, const GameView& view)
-{
-    if (square == kSquareCount / 2)
-        return "press Tab";
-    return view.freeLookEnabled ? "press Shift+Tab twice" : "press Shift+Tab";
 }
 
 } // namespace
@@ -165,8 +156,7 @@ void MainWindow::start()
         layoutInForce_ = windowStateOf(windowState());
         draw();
         show();
-        GameContext game{session_, book_, random_};
-        layOutWord(game);
+        run(StartGame{});
         draw();
         announceWhenActive(QString::fromStdString(startAnnouncement(session_, book_)));
     } catch (const std::exception& failure) {
@@ -178,7 +168,8 @@ void MainWindow::start()
 
 void MainWindow::draw(const std::optional<AnswerEdit>& typed)
 {
-    panel_->draw(session_, viewOf(session_, book_), typed);
+    const GameView view = viewOf(session_, book_);
+    panel_->draw(view, spokenViewOf(session_, view), typed);
     const GameView& shown = panel_->view();
     menu_.optionsMenu->menuAction()->setEnabled(shown.optionsEnabled);
     for (std::size_t i = 0; i < kWordSets.size(); ++i)
@@ -202,9 +193,7 @@ void MainWindow::handle(const Input& input)
 // A game that earned a place opens the name dialog, which says how the game ended itself.
 void MainWindow::act(const Move& move)
 {
-    const GameSession before = session_;
-    GameContext game{session_, book_, random_};
-    const Events happened = apply(game, move);
+    const Events happened = run(move);
 
     if (happened.peekRefused) {
         emit beeped();
@@ -212,7 +201,7 @@ void MainWindow::act(const Move& move)
     }
     if (happened.optionChosen)
         saves_->save(happened.optionChosen);
-    if (wordLaidOut(before, session_))
+    if (happened.wordLaidOut)
         letterAdviceGiven_ = false;
 
     // The keyboard goes where the move leads before anything is said, so that a screen
@@ -227,8 +216,7 @@ void MainWindow::act(const Move& move)
     if (happened.squareReached)
         panel_->focusSquare(*happened.squareReached);
 
-    const QString said =
-        QString::fromStdString(announcementOf(before, session_, book_, happened));
+    const QString said = QString::fromStdString(announcementOf(session_, book_, happened));
     // An option is said once its item shows it checked; anything else before the board
     // changes, the first thing the screen reader has to handle.
     if (happened.optionChosen)
@@ -239,6 +227,12 @@ void MainWindow::act(const Move& move)
         draw(happened.answerEdited);
     if (happened.placeEarned)
         askForName(said);
+}
+
+Events MainWindow::run(const Move& move)
+{
+    GameContext game{session_, book_, random_};
+    return apply(game, move);
 }
 
 void MainWindow::grant(Request request)
@@ -254,7 +248,7 @@ void MainWindow::grant(Request request)
         announcer_->announce(QString::fromStdString(scoreSummary(session_, book_)));
         break;
     case Request::ExplainLockedOptions:
-        announcer_->announce(QStringLiteral("Options can be changed once the word is judged"));
+        announcer_->announce(QString::fromStdString(lockedOptionsAnnouncement()));
         break;
     case Request::AdviseAnswerBox:
         // A player who takes a square for the answer box would spend a peek on the next
@@ -262,8 +256,8 @@ void MainWindow::grant(Request request)
         if (letterAdviceGiven_)
             break;
         letterAdviceGiven_ = true;
-        announcer_->announce(QString::fromStdString(squareLetterAdvice(
-            keysToAnswerBox(widgets().squareOf(QApplication::focusWidget()), view()))));
+        announcer_->announce(QString::fromStdString(
+            squareLetterAdvice(widgets().squareOf(QApplication::focusWidget()), session_)));
         break;
     }
 }
@@ -315,7 +309,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 void MainWindow::askForName(const QString& howTheGameEnded)
 {
     if (!highScoreDialog_) {
-        highScoreDialog_ = new HighScoreDialog(book_, this);
+        highScoreDialog_ = new HighScoreDialog([this](const Move& move) { return run(move); }, this);
         connect(highScoreDialog_, &HighScoreDialog::finished, this, [this] {
             saves_->save();
             draw();
@@ -325,14 +319,13 @@ void MainWindow::askForName(const QString& howTheGameEnded)
             // The keyboard goes back where the game ended.
             if (focusBeforeName_ && focusBeforeName_->isVisible() && focusBeforeName_->isEnabled())
                 focusBeforeName_->setFocus(Qt::OtherFocusReason);
-            if (const int place = highScoreDialog_->enteredPlace(); place >= 0)
-                announceWhenActive(QStringLiteral("%1 entered in place %2")
-                                       .arg(highScoreDialog_->enteredName())
-                                       .arg(place + 1));
+            if (highScoreDialog_->nameEntered().placeEntered)
+                announceWhenActive(QString::fromStdString(
+                    announcementOf(session_, book_, highScoreDialog_->nameEntered())));
         });
     }
     focusBeforeName_ = QApplication::focusWidget();
-    highScoreDialog_->ask(gameTotal(session_), howTheGameEnded);
+    highScoreDialog_->ask(howTheGameEnded);
     takeInput(false);
 }
 

@@ -110,6 +110,7 @@ private:
     // The player's input: a move runs on the game, a request on the window.
     void handle(const Input& input);
     void act(const Move& move);
+    Events run(const Move& move);  // the move alone, on the game
     void grant(Request request);
     void announceWhenActive(const QString& text);
 

@@ -1,4 +1,5 @@
-// What a player hears after each action, worked out from the game before and after it.
+// What a player hears after each move, worked out from the game it left and what it made
+// happen.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,12 +11,14 @@ namespace {
 
 // What a case does to the game: plays moves or sets the game up.
 using Steps = std::function<void(GameFixture&)>;
+// The action heard: moves, and what the last made happen.
+using Action = std::function<Events(GameFixture&)>;
 
 // Every word is APPLE in row 1: A on square 0, L on square 3; square 10 holds no letter.
 void peeks(GameFixture& g, std::initializer_list<int> squares)
 {
     for (int square : squares)
-        peek(g.game, square);
+        g.play(PeekAt{square});
 }
 
 void rightWords(GameFixture& g, int count)
@@ -30,78 +33,78 @@ void rightWords(GameFixture& g, int count)
 struct Case {
     const char* name;
     Steps before;  // brings the game to where the action starts
-    Steps action;
+    Action action;
     std::string heard;
 };
 
 const Case kCases[] = {
-    {"letter", [](GameFixture&) {}, [](GameFixture& g) { peek(g.game, 3); },
+    {"letter", [](GameFixture&) {}, [](GameFixture& g) { return g.play(PeekAt{3}); },
      "L, 9 peeks left"},
-    {"blank", [](GameFixture&) {}, [](GameFixture& g) { peek(g.game, 10); },
+    {"blank", [](GameFixture&) {}, [](GameFixture& g) { return g.play(PeekAt{10}); },
      "blank, 9 peeks left"},
-    {"blank peeked before", [](GameFixture& g) { peek(g.game, 10); },
-     [](GameFixture& g) { peek(g.game, 10); }, "blank, peeked before, 8 peeks left"},
-    {"letter peeked before", [](GameFixture& g) { peek(g.game, 3); },
-     [](GameFixture& g) { peek(g.game, 3); }, "L, 8 peeks left"},
+    {"blank peeked before", [](GameFixture& g) { g.play(PeekAt{10}); },
+     [](GameFixture& g) { return g.play(PeekAt{10}); }, "blank, peeked before, 8 peeks left"},
+    {"letter peeked before", [](GameFixture& g) { g.play(PeekAt{3}); },
+     [](GameFixture& g) { return g.play(PeekAt{3}); }, "L, 8 peeks left"},
     {"one peek left", [](GameFixture& g) { peeks(g, {10, 11, 12, 13, 14, 15, 16, 17}); },
-     [](GameFixture& g) { peek(g.game, 18); }, "blank, 1 peek left"},
+     [](GameFixture& g) { return g.play(PeekAt{18}); }, "blank, 1 peek left"},
     {"last peek offers the free look",
      [](GameFixture& g) { peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18}); },
-     [](GameFixture& g) { peek(g.game, 3); }, "L, no peeks left, the free look is offered"},
+     [](GameFixture& g) { return g.play(PeekAt{3}); }, "L, no peeks left, the free look is offered"},
     {"last peek once the free look is spent",
      [](GameFixture& g) {
          g.session.freeLook = FreeLook::Spent;
          peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18});
      },
-     [](GameFixture& g) { peek(g.game, 19); }, "blank, no peeks left"},
+     [](GameFixture& g) { return g.play(PeekAt{19}); }, "blank, no peeks left"},
     {"free look used",
      [](GameFixture& g) { peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}); },
-     [](GameFixture& g) { useFreeLook(g.game); }, "Free look used: 1 peek left"},
-    {"right guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("apple"); },
+     [](GameFixture& g) { return g.play(UseFreeLook{}); }, "Free look used: 1 peek left"},
+    {"right guess", [](GameFixture&) {}, [](GameFixture& g) { return g.guess("apple"); },
      "Right: APPLE, 1100 points. Press Enter for the next word"},
-    {"wrong guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("lemon"); },
+    {"wrong guess", [](GameFixture&) {}, [](GameFixture& g) { return g.guess("lemon"); },
      "Wrong: the word was APPLE. For the next word, press Ctrl+A, type any five letters and "
      "press Enter, or press Enter on a square, which peeks there too"},
     {"the fifth letter peeked judges the word", [](GameFixture& g) { peeks(g, {0, 1, 2, 3}); },
-     [](GameFixture& g) { peek(g.game, 4); },
+     [](GameFixture& g) { return g.play(PeekAt{4}); },
      "E. Right: APPLE, 350 points. Press Enter for the next word, with a peek at this square"},
-    {"short guess", [](GameFixture&) {}, [](GameFixture& g) { g.guess("APP"); },
+    {"short guess", [](GameFixture&) {}, [](GameFixture& g) { return g.guess("APP"); },
      "All words are  5 letters"},
     {"Enter on the stars of a wrong guess", [](GameFixture& g) { g.guess("LEMON"); },
-     [](GameFixture& g) { g.enter(); },
+     [](GameFixture& g) { return g.enter(); },
      "All words are  5 letters. For the next word, press Ctrl+A, type any five letters and "
      "press Enter, or press Enter on a square, which peeks there too"},
     {"next word by Enter", [](GameFixture& g) { g.guess("APPLE"); },
-     [](GameFixture& g) { g.enter(); }, "Word 2: 10 peeks left"},
+     [](GameFixture& g) { return g.enter(); }, "Word 2: 10 peeks left"},
     {"next word by a peek", [](GameFixture& g) { g.guess("LEMON"); },
-     [](GameFixture& g) { peek(g.game, 10); }, "Word 2: blank, 9 peeks left"},
+     [](GameFixture& g) { return g.play(PeekAt{10}); }, "Word 2: blank, 9 peeks left"},
     {"last word of the game laid out", [](GameFixture& g) { rightWords(g, 3); g.guess("APPLE"); },
-     [](GameFixture& g) { g.enter(); }, "Word 5: 10 peeks left"},
+     [](GameFixture& g) { return g.enter(); }, "Word 5: 10 peeks left"},
     {"bonus word earned", [](GameFixture& g) { rightWords(g, 4); },
-     [](GameFixture& g) { g.guess("APPLE"); },
+     [](GameFixture& g) { return g.guess("APPLE"); },
      "Right: APPLE, 1100 points. 5 right in a row: bonus word earned. Press Enter for the next word"},
     {"bonus word laid out", [](GameFixture& g) { rightWords(g, 4); g.guess("APPLE"); },
-     [](GameFixture& g) { g.enter(); }, "Bonus word: 10 peeks left"},
+     [](GameFixture& g) { return g.enter(); }, "Bonus word: 10 peeks left"},
     {"game over with a place", [](GameFixture& g) { rightWords(g, 4); },
-     [](GameFixture& g) { g.guess("LEMON"); },
+     [](GameFixture& g) { return g.guess("LEMON"); },
      "Wrong: the word was APPLE. Game over: 4400 points in all, a place in the high scores"},
     {"game over without a place",
      [](GameFixture& g) {
          g.book.highScores.back().points = 9000;
          rightWords(g, 4);
      },
-     [](GameFixture& g) { g.guess("LEMON"); },
+     [](GameFixture& g) { return g.guess("LEMON"); },
      "Wrong: the word was APPLE. Game over: 4400 points in all, no place in the high scores. "
      "Press Enter to play again"},
     {"bonus word missed", [](GameFixture& g) { rightWords(g, 5); g.enter(); },
-     [](GameFixture& g) { g.guess("LEMON"); },
+     [](GameFixture& g) { return g.guess("LEMON"); },
      "Wrong: the word was APPLE. 5 right in a row! Game over: 5500 points in all, a place in "
      "the high scores"},
     {"new game", [](GameFixture& g) { rightWords(g, 4); g.guess("LEMON"); },
-     [](GameFixture& g) { playAgain(g.game); }, "New game. Word 1: 10 peeks left"},
+     [](GameFixture& g) { return g.play(PlayAgain{}); }, "New game. Word 1: 10 peeks left"},
     {"peek once the game is over", [](GameFixture& g) { rightWords(g, 4); g.guess("LEMON"); },
-     [](GameFixture& g) { peek(g.game, 3); }, ""},
-    {"a letter typed", [](GameFixture&) {}, [](GameFixture& g) { g.type("A"); }, ""},
+     [](GameFixture& g) { return g.play(PeekAt{3}); }, ""},
+    {"a letter typed", [](GameFixture&) {}, [](GameFixture& g) { return g.type("A"); }, ""},
 };
 
 TEST(Announcements, EveryChangeAPlayerSeesIsSaid)
@@ -111,9 +114,8 @@ TEST(Announcements, EveryChangeAPlayerSeesIsSaid)
         GameFixture g;
         g.layOut(1);
         c.before(g);
-        const GameSession before = g.session;
-        c.action(g);
-        EXPECT_EQ(announcementOf(before, g.session, g.book), c.heard);
+        const Events happened = c.action(g);
+        EXPECT_EQ(announcementOf(g.session, g.book, happened), c.heard);
     }
 }
 
@@ -140,26 +142,23 @@ TEST(Announcements, PeeksLeftFollowThePlayLevel)
         g.book.playLevel = c.playLevel;
         g.layOut(1);
         for (int i = 0; i < c.peeksBefore; ++i)
-            peek(g.game, 10 + i);
-        const GameSession before = g.session;
-        peek(g.game, 20);
-        EXPECT_EQ(announcementOf(before, g.session, g.book), c.heard);
+            g.play(PeekAt{10 + i});
+        const Events happened = g.play(PeekAt{20});
+        EXPECT_EQ(announcementOf(g.session, g.book, happened), c.heard);
     }
     for (PlayLevel level : {PlayLevel::Medium, PlayLevel::Hard}) {
         GameFixture g;
         g.book.playLevel = level;
         g.layOut(1);
         g.guess("APPLE");
-        const GameSession before = g.session;
-        g.enter();
-        EXPECT_EQ(announcementOf(before, g.session, g.book),
+        const Events nextWord = g.enter();
+        EXPECT_EQ(announcementOf(g.session, g.book, nextWord),
                   level == PlayLevel::Medium ? "Word 2: 8 peeks left" : "Word 2: 7 peeks left");
         peeks(g, {10, 11, 12, 13, 14, 15, 16});
         if (level == PlayLevel::Medium)
-            peek(g.game, 17);
-        const GameSession spent = g.session;
-        useFreeLook(g.game);
-        EXPECT_EQ(announcementOf(spent, g.session, g.book), "Free look used: 1 peek left");
+            g.play(PeekAt{17});
+        const Events freeLook = g.play(UseFreeLook{});
+        EXPECT_EQ(announcementOf(g.session, g.book, freeLook), "Free look used: 1 peek left");
     }
 }
 
@@ -200,12 +199,13 @@ TEST(Announcements, RefusedPeekSaysSoAndTheWayToTheFreeLookAndTheAnswerBox)
     GameFixture g;
     g.layOut(1);
     peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
-    const GameSession before = g.session;
-    EXPECT_TRUE(g.play(PeekAt{20}).peekRefused);
-    EXPECT_EQ(announcementOf(before, g.session, g.book), "");
+    Events refused = g.play(PeekAt{20});
+    EXPECT_TRUE(refused.peekRefused);
+    refused.peekRefused = false;  // nothing else happened
+    EXPECT_EQ(announcementOf(g.session, g.book, refused), "");
     EXPECT_EQ(refusedPeekAnnouncement(g.session),
               "No peeks left. Shift+Tab reaches the free look, Shift+Tab twice the answer box");
-    useFreeLook(g.game);
+    g.play(UseFreeLook{});
     EXPECT_FALSE(g.play(PeekAt{20}).peekRefused);
     EXPECT_TRUE(g.play(PeekAt{21}).peekRefused);
     EXPECT_EQ(refusedPeekAnnouncement(g.session), "No peeks left. Shift+Tab leads to the answer box");
@@ -234,7 +234,7 @@ TEST(ScoreSummary, ReadsEachWordAndNameWithItsPointsInOrder)
 
 } // namespace
 
-// What a move says comes from what it made happen as well as from the game before and after.
+// What a move says comes from what it made happen as well as from the game it left.
 TEST(Announcements, AMoveSaysARefusalOrTheOptionChosenOrWhatChanged)
 {
     struct Case { const char* name; Move move; std::string said; };
@@ -247,9 +247,8 @@ TEST(Announcements, AMoveSaysARefusalOrTheOptionChosenOrWhatChanged)
         GameFixture g;
         g.layOut(1);
         peeks(g, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
-        const GameSession before = g.session;
         const Events happened = g.play(c.move);
-        EXPECT_EQ(announcementOf(before, g.session, g.book, happened), c.said) << c.name;
+        EXPECT_EQ(announcementOf(g.session, g.book, happened), c.said) << c.name;
     }
 }
 
@@ -268,7 +267,7 @@ TEST(Announcements, AnOptionChosenSaysWhatItChanged)
              for (int word = 0; word < 5; ++word) {
                  g.guess("LEMON");
                  if (!g.session.gameOver)
-                     peek(g.game, 10);  // the next word, and a peek on it
+                     g.play(PeekAt{10});  // the next word, and a peek on it
              }
          },
          ChoosePlayLevel{PlayLevel::Easy}, "Easy Play chosen, 10 peeks a word"},
@@ -278,11 +277,31 @@ TEST(Announcements, AnOptionChosenSaysWhatItChanged)
         GameFixture g;
         g.layOut(1);
         c.before(g);
-        const GameSession before = g.session;
         const Events happened = g.play(c.move);
         ASSERT_TRUE(happened.optionChosen) << c.name;
-        EXPECT_EQ(announcementOf(before, g.session, g.book, happened), c.said) << c.name;
+        EXPECT_EQ(announcementOf(g.session, g.book, happened), c.said) << c.name;
     }
+}
+
+// A name entered says its place; the board's own requests say where letters go and why the
+// Options menu is locked.
+TEST(Announcements, ANameEnteredAndTheBoardsRequestsAreSaid)
+{
+    GameFixture g;
+    g.session.judged = {{"APPLE", 750, true}};
+    g.session.gameOver = true;
+    EXPECT_EQ(announcementOf(g.session, g.book, g.play(EnterName{"Kim"})), "Kim entered in place 1");
+    EXPECT_EQ(announcementOf(g.session, g.book, g.play(EnterName{""})), "");
+
+    GameFixture board;
+    board.layOut(1);
+    EXPECT_EQ(squareLetterAdvice(kSquareCount / 2, board.session),
+              "Letters go in the answer box: press Tab");
+    EXPECT_EQ(squareLetterAdvice(0, board.session), "Letters go in the answer box: press Shift+Tab");
+    peeks(board, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    EXPECT_EQ(squareLetterAdvice(0, board.session),
+              "Letters go in the answer box: press Shift+Tab twice");
+    EXPECT_EQ(lockedOptionsAnnouncement(), "Options can be changed once the word is judged");
 }
 
 TEST(Announcements, TheOtherWindowsSayTheirKeysAndText)
@@ -290,6 +309,10 @@ TEST(Announcements, TheOtherWindowsSayTheirKeysAndText)
     EXPECT_EQ(nameEntryAdvice(false), "Type your name and press Enter");
     EXPECT_EQ(nameEntryAdvice(true),
               "Press Enter to keep the name offered, or type another and press Enter");
+    EXPECT_EQ(nameDialogDescription("", false), "Type your name and press Enter");
+    EXPECT_EQ(nameDialogDescription("Game over: 750 points in all", true),
+              "Game over: 750 points in all. Press Enter to keep the name offered, or type "
+              "another and press Enter");
     EXPECT_EQ(helpWindowAnnouncement(),
               "The arrows read the text, Alt+P prints it, Alt+L and Alt+S make it large and "
               "small, Escape closes the window");

@@ -25,24 +25,26 @@ public:
     }
 
     // Types text at the end of the answer box as a player would: each character goes
-    // through the rules; '\b' is Backspace.
-    void type(const std::string& text)
+    // through the rules; '\b' is Backspace.  Returns what the last key made happen.
+    Events type(const std::string& text)
     {
+        Events happened;
         for (char c : text) {
             const int end = characterCount(session.guess);
             if (c == '\b')
-                play(EraseCharacter{{end, end}});
+                happened = play(EraseCharacter{{end, end}});
             else
-                play(TypeCharacter{static_cast<unsigned char>(c), {end, end}});
+                happened = play(TypeCharacter{static_cast<unsigned char>(c), {end, end}});
         }
+        return happened;
     }
     // A move, as the window makes it, and what it made happen.
     Events play(const Move& move) { return apply(game, move); }
-    void enter() { play(SubmitAnswer{}); }
-    void guess(const std::string& text)
+    Events enter() { return play(SubmitAnswer{}); }
+    Events guess(const std::string& text)
     {
         type(text);
-        enter();
+        return enter();
     }
 
     GameView view() const { return viewOf(session, book); }

@@ -87,3 +87,48 @@ TEST(Apply, TheLastWordEndsTheGameAndSaysWhetherItEarnsAPlace)
     EXPECT_TRUE(again.newGameStarted);
     EXPECT_FALSE(again.gameEnded);
 }
+
+// The events are the one record of what a move did to the board: a word laid out, a peek
+// (and whether its square was peeked before), a word judged.
+TEST(Apply, TheStartPeeksAndVerdictsSayWhatTheyDid)
+{
+    auto events = [](auto set) {
+        Events e;
+        set(e);
+        return e;
+    };
+    GameFixture g;  // every word is APPLE in row 1
+    EXPECT_EQ(g.play(StartGame{}), events([](Events& e) { e.wordLaidOut = true; }));
+    EXPECT_EQ(g.session.answer, "APPLE");
+    EXPECT_EQ(g.play(PeekAt{10}), events([](Events& e) { e.peeked = true; }));
+    EXPECT_EQ(g.play(PeekAt{10}), events([](Events& e) { e.peeked = e.peekedBefore = true; }));
+    g.type("APPLE");
+    EXPECT_EQ(g.play(SubmitAnswer{}), events([](Events& e) { e.judged = true; }));
+    // A peek after the verdict lays out the next word and peeks on it, at a square new to it.
+    EXPECT_EQ(g.play(PeekAt{10}), events([](Events& e) { e.wordLaidOut = e.peeked = true; }));
+    for (int square = 11; square < 19; ++square)
+        g.play(PeekAt{square});
+    EXPECT_EQ(g.play(PeekAt{19}),
+              events([](Events& e) { e.peeked = e.freeLookOffered = true; }));
+    // The fifth letter peeked judges the word with the peek.
+    GameFixture found;
+    found.play(StartGame{});
+    for (int square = 0; square < 4; ++square)
+        found.play(PeekAt{square});
+    EXPECT_EQ(found.play(PeekAt{4}), events([](Events& e) { e.peeked = e.judged = true; }));
+}
+
+// The name dialog's Enter puts the game's total into the table under the name, and says
+// which place it took; an empty name enters nothing.
+TEST(Apply, ANameEnteredTakesTheGamesTotalIntoTheTable)
+{
+    GameFixture g;
+    g.book.highScores[0] = {"OLD", 900};
+    g.session.judged = {{"APPLE", 750, true}};
+    g.session.gameOver = true;
+    EXPECT_EQ(g.play(EnterName{""}).placeEntered, std::nullopt);
+    EXPECT_EQ(g.book.highScores[1].points, 0);
+    EXPECT_EQ(g.play(EnterName{"Zoë_A"}).placeEntered, 1);
+    EXPECT_EQ(g.book.highScores[1].name, "Zoë_A");
+    EXPECT_EQ(g.book.highScores[1].points, 750);
+}

@@ -38,23 +38,33 @@ void type(QWidget* widget, const QString& text)
     }
 }
 
-// A dialog over a book, asked for a game of 750 points.
+// A dialog over a game, asked for a game of 750 points.
 class NameDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = new HighScoreDialog(book);
+        form = new HighScoreDialog([this](const Move& move) { return apply(game, move); });
         nameBox = form->nameBox();
     }
     void TearDown() override { delete form.data(); }
+    // The game ended with the total given.
+    void endGame(std::int16_t total)
+    {
+        session.judged = {{"APPLE", total, true}};
+        session.gameOver = true;
+    }
     void showDialog(std::int16_t total = 750)
     {
-        form->ask(total);
+        endGame(total);
+        form->ask();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    GameSession session;
     ScoreBook book;
+    FixedDraws random;
+    GameContext game{session, book, random};
     QPointer<HighScoreDialog> form;
     QLineEdit* nameBox = nullptr;
 };
@@ -94,7 +104,8 @@ TEST_F(NameDialog, LooksAsDesigned)
 // and the message once, as the label of the name box.
 TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
 {
-    form->ask(750, "Game over: 750 points in all");
+    endGame(750);
+    form->ask("Game over: 750 points in all");
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.data());
     ASSERT_NE(face, nullptr);
@@ -113,7 +124,8 @@ TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
     // Asked again, with the name entered before offered.
     nameBox->setText("Kim");
     form->hide();
-    form->ask(800, "Game over: 800 points in all");
+    endGame(800);
+    form->ask("Game over: 800 points in all");
     EXPECT_EQ(face->text(QAccessible::Description),
               "Game over: 800 points in all. Press Enter to keep the name offered, or type "
               "another and press Enter");

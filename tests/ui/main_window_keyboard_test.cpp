@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "core/announcements.h"
 #include "ui/help_window.h"
 #include "ui/announcer.h"
 #include "ui/key_up_filter.h"
@@ -412,7 +413,7 @@ TEST_F(MainWindowKeyboard, TheLockedOptionsKeySaysWhyAndLeavesTheKeyboardOnTheBo
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     ASSERT_FALSE(shown.menu().optionsMenu->menuAction()->isEnabled());
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_O, Qt::AltModifier);
-    EXPECT_EQ(shown.announced(), "Options can be changed once the word is judged");
+    EXPECT_EQ(shown.announced(), lockedOptionsAnnouncement());
     EXPECT_EQ(shown.focused(), shown.square(12));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
@@ -435,7 +436,7 @@ TEST_F(MainWindowKeyboard, ALetterTypedOnASquareSaysOnceAWordWhereLettersGo)
 {
     shown.square(12)->setFocus();
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "k");
-    EXPECT_EQ(shown.announced(), "Letters go in the answer box: press Tab");
+    EXPECT_EQ(shown.announced(), squareLetterAdvice(12, shown.window->session()));
     shown.square(3)->setFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_5);
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "k");
@@ -447,7 +448,7 @@ TEST_F(MainWindowKeyboard, ALetterTypedOnASquareSaysOnceAWordWhereLettersGo)
     QTest::keyClick(shown.answer(), Qt::Key_Return);  // word 2
     shown.square(3)->setFocus();
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "k");
-    EXPECT_EQ(shown.announced(), "Letters go in the answer box: press Shift+Tab");
+    EXPECT_EQ(shown.announced(), squareLetterAdvice(3, shown.window->session()));
     EXPECT_EQ(shown.answer()->text(), "");
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(shown.focused(), shown.answer());
@@ -463,7 +464,7 @@ TEST_F(MainWindowKeyboard, ALetterTypedOnASquareSaysOnceAWordWhereLettersGo)
     ASSERT_TRUE(shown.w().freeLookButton->isEnabled());
     shown.square(20)->setFocus();
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "k");
-    EXPECT_EQ(shown.announced(), "Letters go in the answer box: press Shift+Tab twice");
+    EXPECT_EQ(shown.announced(), squareLetterAdvice(20, shown.window->session()));
 }
 
 TEST_F(MainWindowKeyboard, TabWhileAWordIsInPlay)
