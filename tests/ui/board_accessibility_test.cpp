@@ -309,7 +309,7 @@ TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
     ScoreBook book;
     FixedDraws random;
     MainWindow form(book, random, settings);
-    form.start();
+    ASSERT_TRUE(startOrFail(form));
     EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Name), "High-score names");
     EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Description), "ANN, BOB SMITH");
     EXPECT_EQ(spoken(form.widgets().highScorePoints, QAccessible::Description), "2400, 975");
