@@ -54,12 +54,15 @@ Qt::KeyboardModifiers held(Qt::KeyboardModifiers modifiers)
     return modifiers & ~Qt::KeypadModifier;
 }
 
+// Whether a shortcut's modifiers are held alone, or held with any others as well.
+enum class Held { Alone, WithOthers };
+
 // A key that stands for a request of the window wherever it is pressed, while the game is
 // as the view shows it.
 struct Shortcut {
     int key;
     Qt::KeyboardModifiers modifiers;
-    bool othersMayBeHeld;  // the modifiers above held with others, or exactly those
+    Held held;
     bool (*applies)(const GameView& view);
     Request::Kind request;
 };
@@ -76,11 +79,11 @@ bool optionsLocked(const GameView& view)
 
 constexpr Shortcut kShortcuts[] = {
     // While the word is under way the Options menu is locked: its key says why nothing opens.
-    {Qt::Key_O, Qt::AltModifier, true, optionsLocked, Request::ExplainLockedOptions},
+    {Qt::Key_O, Qt::AltModifier, Held::WithOthers, optionsLocked, Request::ExplainLockedOptions},
     // The desktop's keys for help and for quitting, and the key that reads the scores.
-    {Qt::Key_F1, Qt::NoModifier, false, always, Request::ShowHelp},
-    {Qt::Key_F2, Qt::NoModifier, false, always, Request::ReadScores},
-    {Qt::Key_Q, Qt::ControlModifier, false, always, Request::Quit},
+    {Qt::Key_F1, Qt::NoModifier, Held::Alone, always, Request::ShowHelp},
+    {Qt::Key_F2, Qt::NoModifier, Held::Alone, always, Request::ReadScores},
+    {Qt::Key_Q, Qt::ControlModifier, Held::Alone, always, Request::Quit},
 };
 
 // What pressing a button does.
@@ -177,7 +180,7 @@ std::optional<Request> shortcutOf(const KeyPressed& key, const GameView& view)
 {
     const Qt::KeyboardModifiers modifiers = held(key.modifiers);
     for (const Shortcut& shortcut : kShortcuts) {
-        const bool heldRight = shortcut.othersMayBeHeld
+        const bool heldRight = shortcut.held == Held::WithOthers
                                    ? (modifiers & shortcut.modifiers) == shortcut.modifiers
                                    : modifiers == shortcut.modifiers;
         if (key.key == shortcut.key && heldRight && shortcut.applies(view))

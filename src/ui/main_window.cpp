@@ -245,7 +245,9 @@ void MainWindow::grant(Request request)
 
 bool MainWindow::event(QEvent* event)
 {
-    // The board's shortcuts are kept from the menu bar and come to the board instead.
+    // The board's shortcuts are kept from the menu bar and come to the board instead: while
+    // the word is under way, Alt+O would open the locked Options menu, which would take the
+    // keyboard and the next Enter.
     if (event->type() == QEvent::ShortcutOverride
         && shortcutOf(keyPressedOf(*static_cast<QKeyEvent*>(event)), view())) {
         event->accept();
