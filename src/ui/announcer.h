@@ -1,4 +1,5 @@
-// Says a sentence to a screen reader at the moment something happens.
+// Says a sentence to a screen reader at the moment something happens, or once its window is
+// active.
 #pragma once
 
 #include <QWidget>
