@@ -26,6 +26,7 @@
 #include "core/game_view.h"
 #include "core/guess.h"
 #include "ui/main_window.h"
+#include "ui/program_accessibility.h"
 #include "core/peeks.h"
 #include "core/random_source.h"
 #include "fixed_draws.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
     QApplication app(argc, argv);
+    useProgramAccessibility();  // as main() does
 
     Timings rules;
     playThroughTheRules(games, rules);

@@ -23,6 +23,7 @@
 #include "core/settings_file.h"
 #include "fixed_draws.h"
 #include "ui/main_window.h"
+#include "ui/program_accessibility.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     const int saves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useProgramAccessibility();  // as main() does
     QTemporaryDir dir;
     ScoreBook book;
     FixedDraws draws;

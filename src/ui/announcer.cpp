@@ -47,6 +47,31 @@ void Announcer::announce(const QString& text)
     sentence->setVisible(true);
 }
 
+void Announcer::announceWhenActive(const QString& text)
+{
+    if (window()->isActiveWindow()) {
+        announce(text);
+        return;
+    }
+    waiting_ = text;
+    window()->installEventFilter(this);  // once: a filter installed again replaces itself
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    // Said after the control that takes the keyboard with the window has been named, so that
+    // its name does not cut the sentence short.
+    if (watched == window() && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                announce(waiting_);
+                waiting_.clear();
+            },
+            Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
 QString Announcer::lastAnnouncement() const
 {
     return sentences_[(next_ + sentences_.size() - 1) % sentences_.size()]->accessibleName();

@@ -1,4 +1,5 @@
-// Says a sentence to a screen reader at the moment something happens.
+// Says a sentence to a screen reader at the moment something happens, or once its window is
+// active.
 #pragma once
 
 #include <QWidget>
@@ -28,11 +29,20 @@ public:
     // Says the text; an empty text says nothing.
     void announce(const QString& text);
 
+    // Says the text once the announcer's window is active: a sentence shown while another
+    // window is being activated, or before this one is, is lost.  A window already active
+    // hears it at once.
+    void announceWhenActive(const QString& text);
+
     // The last text said, empty before any.
     QString lastAnnouncement() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QWidget*, 4> sentences_{};
     std::size_t next_ = 0;  // the notification that says the next sentence
     SentenceRun run_;
+    QString waiting_;  // said when the window is next activated
 };

@@ -54,6 +54,38 @@ Qt::KeyboardModifiers held(Qt::KeyboardModifiers modifiers)
     return modifiers & ~Qt::KeypadModifier;
 }
 
+// Whether a shortcut's modifiers are held alone, or held with any others as well.
+enum class Held { Alone, WithOthers };
+
+// A key that stands for a request of the window wherever it is pressed, while the game is
+// as the view shows it.
+struct Shortcut {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Held held;
+    bool (*applies)(const GameView& view);
+    Request::Kind request;
+};
+
+bool always(const GameView&)
+{
+    return true;
+}
+
+bool optionsLocked(const GameView& view)
+{
+    return !view.optionsEnabled;
+}
+
+constexpr Shortcut kShortcuts[] = {
+    // While the word is under way the Options menu is locked: its key says why nothing opens.
+    {Qt::Key_O, Qt::AltModifier, Held::WithOthers, optionsLocked, Request::ExplainLockedOptions},
+    // The desktop's keys for help and for quitting, and the key that reads the scores.
+    {Qt::Key_F1, Qt::NoModifier, Held::Alone, always, Request::ShowHelp},
+    {Qt::Key_F2, Qt::NoModifier, Held::Alone, always, Request::ReadScores},
+    {Qt::Key_Q, Qt::ControlModifier, Held::Alone, always, Request::Quit},
+};
+
 // What pressing a button does.
 Input pressed(Control button)
 {
@@ -86,7 +118,7 @@ ReadInput onSquare(const KeyPressed& key, int square, const GameView& view)
     if (const std::optional<Direction> direction = keypadDirection(*key.character))
         return used(Move{StepFrom{square, *direction}});
     if (isLetter(*key.character) && !view.answerLocked)
-        return {Request::AdviseAnswerBox, false};
+        return {Request{Request::AdviseAnswerBox, square}, false};
     return {};
 }
 
@@ -109,17 +141,8 @@ ReadInput inAnswerBox(const KeyPressed& key, TextRange selection)
 
 ReadInput keyPressed(const KeyPressed& key, const Target& target, const GameView& view)
 {
-    const Qt::KeyboardModifiers modifiers = held(key.modifiers);
-    // While the word is under way the Options menu is locked: its key says why nothing opens.
-    if (key.key == Qt::Key_O && (modifiers & Qt::AltModifier) && !view.optionsEnabled)
-        return used(Request::ExplainLockedOptions);
-    // The desktop's keys for help and for quitting, and the key that reads the scores.
-    if (key.key == Qt::Key_F1 && modifiers == Qt::NoModifier)
-        return used(Request::ShowHelp);
-    if (key.key == Qt::Key_F2 && modifiers == Qt::NoModifier)
-        return used(Request::ReadScores);
-    if (key.key == Qt::Key_Q && modifiers == Qt::ControlModifier)
-        return used(Request::Quit);
+    if (const std::optional<Request> request = shortcutOf(key, view))
+        return used(*request);
     // Enter presses the focused button, or Play Again when the game is over.
     if (isEnter(key)) {
         if (isButton(target.control) && target.usable)
@@ -151,6 +174,19 @@ ReadInput readInput(const PlayerAction& action, const Target& target, const Game
     if (isButton(target.control))
         return used(pressed(target.control));
     return {};
+}
+
+std::optional<Request> shortcutOf(const KeyPressed& key, const GameView& view)
+{
+    const Qt::KeyboardModifiers modifiers = held(key.modifiers);
+    for (const Shortcut& shortcut : kShortcuts) {
+        const bool heldRight = shortcut.held == Held::WithOthers
+                                   ? (modifiers & shortcut.modifiers) == shortcut.modifiers
+                                   : modifiers == shortcut.modifiers;
+        if (key.key == shortcut.key && heldRight && shortcut.applies(view))
+            return shortcut.request;
+    }
+    return std::nullopt;
 }
 
 std::optional<Input> readAnswerEdited(const std::string& text, const GameView& view)

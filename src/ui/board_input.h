@@ -13,12 +13,19 @@
 class QKeyEvent;
 
 // What the window does itself rather than the game.
-enum class Request {
-    Quit,                  // Ctrl+Q, or the Exit button
-    ShowHelp,              // F1
-    ReadScores,            // F2: the score columns, read out
-    ExplainLockedOptions,  // Alt+O while the Options menu is locked
-    AdviseAnswerBox,       // a letter typed on a square: the way to the answer box
+struct Request {
+    enum Kind {
+        Quit,                  // Ctrl+Q, or the Exit button
+        ShowHelp,              // F1
+        ReadScores,            // F2: the score columns, read out
+        ExplainLockedOptions,  // Alt+O while the Options menu is locked
+        AdviseAnswerBox,       // a letter typed on a square: the way to the answer box
+    };
+    Request(Kind kind, int square = -1) : kind(kind), square(square) {}
+
+    Kind kind;
+    int square;  // for AdviseAnswerBox, the square the letter was typed on
+    friend bool operator==(const Request&, const Request&) = default;
 };
 
 using Input = std::variant<Move, Request>;
@@ -58,6 +65,12 @@ struct ReadInput {
 
 // What an action on a control does, with the game as the view shows it.
 ReadInput readInput(const PlayerAction& action, const Target& target, const GameView& view);
+
+// The window's request that a key pressed stands for wherever it is pressed, if any: F1, F2,
+// Ctrl+Q, and Alt+O while the Options menu is locked.  Such a key is the board's: the
+// window keeps it from the menu bar, whose Options menu would take the keyboard and the next
+// Enter, and readInput reads it as this request.
+std::optional<Request> shortcutOf(const KeyPressed& key, const GameView& view);
 
 // What the answer box made its text by its own means (pasting, deleting forward, undoing)
 // changes, if it differs from the answer drawn there.

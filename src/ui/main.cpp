@@ -13,6 +13,7 @@
 
 #include "ui/main_window.h"
 #include "core/command_line.h"
+#include "ui/program_accessibility.h"
 #include "ui/program_style.h"
 #include "ui/quit_requests.h"
 #include "core/random_source.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName(LEXIPEEK_APP_ID);
     QGuiApplication::setDesktopFileName(LEXIPEEK_APP_ID);
     useProgramLook();
+    useProgramAccessibility();
 
     ScoreBook book;
     ClockRandom random;

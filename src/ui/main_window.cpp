@@ -14,9 +14,6 @@
 #include "core/announcements.h"
 #include "core/spoken_view.h"
 #include "ui/about_panel.h"
-#include "ui/accessible_check_item.h"
-#include "ui/accessible_events.h"
-#include "ui/accessible_line_edit.h"
 #include "ui/announcer.h"
 #include "ui/board_panel.h"
 #include "ui/fixed_border.h"
@@ -41,26 +38,6 @@ QString qStringOf(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Alt+O, the Options menu's key.
-bool isOptionsKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_O && (event.modifiers() & Qt::AltModifier);
-}
-
-// Sets every colour of every state as the widget shows it now, so that a change of the
-// window's palette leaves it as it is.
-void holdPalette(QWidget* widget)
-{
-    QPalette held = widget->palette();
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            held.setBrush(g, r, held.brush(g, r));
-        }
-    widget->setPalette(held);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- building the window
@@ -76,9 +53,6 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
 {
     setObjectName("mainWindow");
     setWindowTitle("Lexipeek");
-    filterAccessibleEvents();
-    readLineEditsWhole();
-    readCheckItemsWithTheirState();
     panel_ = new BoardPanel(this);
     setCentralWidget(panel_);
     announcer_ = new Announcer(panel_);
@@ -158,7 +132,8 @@ void MainWindow::start()
         show();
         run(StartGame{});
         draw();
-        announceWhenActive(QString::fromStdString(startAnnouncement(session_, book_)));
+        announcer_->announceWhenActive(
+            QString::fromStdString(startAnnouncement(session_, book_)));
     } catch (const std::exception& failure) {
         QMessageBox::critical(this, "Lexipeek", QString::fromLocal8Bit(failure.what()));
     }
@@ -237,7 +212,7 @@ Events MainWindow::run(const Move& move)
 
 void MainWindow::grant(Request request)
 {
-    switch (request) {
+    switch (request.kind) {
     case Request::Quit:
         close();
         break;
@@ -256,44 +231,23 @@ void MainWindow::grant(Request request)
         if (letterAdviceGiven_)
             break;
         letterAdviceGiven_ = true;
-        announcer_->announce(QString::fromStdString(
-            squareLetterAdvice(widgets().squareOf(QApplication::focusWidget()), session_)));
+        announcer_->announce(
+            QString::fromStdString(squareLetterAdvice(request.square, session_)));
         break;
     }
 }
 
-// A sentence said once the window is active: one shown while another window is being
-// activated, or before this one is, is lost.
-void MainWindow::announceWhenActive(const QString& text)
-{
-    if (isActiveWindow()) {
-        announcer_->announce(text);
-        return;
-    }
-    waitingAnnouncement_ = text;
-}
-
 bool MainWindow::event(QEvent* event)
 {
-    // While the word is under way the Options menu is locked: its key is kept from the menu
-    // bar, which would take the keyboard and the next Enter, and comes to the board instead.
-    if (event->type() == QEvent::ShortcutOverride && !view().optionsEnabled
-        && isOptionsKey(*static_cast<QKeyEvent*>(event))) {
+    // The board's shortcuts are kept from the menu bar and come to the board instead: while
+    // the word is under way, Alt+O would open the locked Options menu, which would take the
+    // keyboard and the next Enter.
+    if (event->type() == QEvent::ShortcutOverride
+        && shortcutOf(keyPressedOf(*static_cast<QKeyEvent*>(event)), view())) {
         event->accept();
         return true;
     }
-    const bool handled = QMainWindow::event(event);
-    // Said after the control that takes the keyboard with the window has been named, so that
-    // its name does not cut the sentence short.
-    if (event->type() == QEvent::WindowActivate && !waitingAnnouncement_.isEmpty())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                announcer_->announce(waitingAnnouncement_);
-                waitingAnnouncement_.clear();
-            },
-            Qt::QueuedConnection);
-    return handled;
+    return QMainWindow::event(event);
 }
 
 // With no control focused, the keys come to the window itself.
@@ -313,43 +267,21 @@ void MainWindow::askForName(const QString& howTheGameEnded)
         connect(highScoreDialog_, &HighScoreDialog::finished, this, [this] {
             saves_->save();
             draw();
-            takeInput(true);
+            takeInputAgain(this, paletteWithInput_);
             raise();
             activateWindow();
             // The keyboard goes back where the game ended.
             if (focusBeforeName_ && focusBeforeName_->isVisible() && focusBeforeName_->isEnabled())
                 focusBeforeName_->setFocus(Qt::OtherFocusReason);
             if (highScoreDialog_->nameEntered().placeEntered)
-                announceWhenActive(QString::fromStdString(
+                announcer_->announceWhenActive(QString::fromStdString(
                     announcementOf(session_, book_, highScoreDialog_->nameEntered())));
         });
     }
     focusBeforeName_ = QApplication::focusWidget();
     highScoreDialog_->ask(howTheGameEnded);
-    takeInput(false);
-}
-
-// While the name dialog is shown the board takes no input but keeps its looks: Qt draws a
-// disabled window greyed, so its colours for the disabled state are those of the enabled
-// one meanwhile, and the controls that are disabled on their own keep the looks they have.
-void MainWindow::takeInput(bool enabled)
-{
-    if (enabled) {
-        setEnabled(true);
-        setPalette(paletteWithInput_);
-        return;
-    }
-    for (QWidget* control : findChildren<QWidget*>())
-        if (control->testAttribute(Qt::WA_ForceDisabled) || !control->isEnabled())
-            holdPalette(control);
-    paletteWithInput_ = palette();
-    QPalette looks = paletteWithInput_;
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        looks.setBrush(QPalette::Disabled, r, looks.brush(QPalette::Active, r));
-    }
-    setPalette(looks);
-    setEnabled(false);
+    // The board takes no input meanwhile but keeps its looks.
+    paletteWithInput_ = takeNoInput(this);
 }
 
 void MainWindow::showHowToPlay()
@@ -385,7 +317,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             if (!ending_) {
                 ending_ = true;
-                takeInput(false);
+                paletteWithInput_ = takeNoInput(this);
                 setCursor(Qt::BusyCursor);
             }
             return;

@@ -112,13 +112,11 @@ private:
     void act(const Move& move);
     Events run(const Move& move);  // the move alone, on the game
     void grant(Request request);
-    void announceWhenActive(const QString& text);
 
     // The other windows
     void askForName(const QString& howTheGameEnded);
     void showHowToPlay();
     void showAbout();
-    void takeInput(bool enabled);
     void closeOtherWindows();
 
     void followWindowState();
@@ -143,7 +141,6 @@ private:
     QPointer<HelpWindow> helpWindow_;       // the help window, while it exists
     QPointer<AboutPanel> aboutPanel_;       // the About panel, while it exists
     bool letterAdviceGiven_ = false;  // a letter typed on a square said where letters go, this word
-    QString waitingAnnouncement_;     // said when the window is next activated
     QPointer<QWidget> focusBeforeName_;  // the keyboard's place when the name dialog opened
     QPalette paletteWithInput_;          // the window's colours while it takes input
 };

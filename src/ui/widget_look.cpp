@@ -36,6 +36,46 @@ void setColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles
 
 namespace {
 
+// Sets every colour of every state as the widget shows it now, so that a change of the
+// window's palette leaves it as it is.
+void holdPalette(QWidget* widget)
+{
+    QPalette held = widget->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            held.setBrush(g, r, held.brush(g, r));
+        }
+    widget->setPalette(held);
+}
+
+} // namespace
+
+QPalette takeNoInput(QWidget* window)
+{
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->testAttribute(Qt::WA_ForceDisabled) || !control->isEnabled())
+            holdPalette(control);
+    const QPalette withInput = window->palette();
+    QPalette looks = withInput;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        looks.setBrush(QPalette::Disabled, r, looks.brush(QPalette::Active, r));
+    }
+    window->setPalette(looks);
+    window->setEnabled(false);
+    return withInput;
+}
+
+void takeInputAgain(QWidget* window, const QPalette& paletteWithInput)
+{
+    window->setEnabled(true);
+    window->setPalette(paletteWithInput);
+}
+
+namespace {
+
 // The families of the list that this machine has, in the list's order, or the whole list when
 // it has none of them, so that fontconfig's own substitutes still come into play.  For a
 // family it does not have, Qt asks fontconfig for that family's substitutes before it tries

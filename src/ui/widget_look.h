@@ -30,6 +30,13 @@ void setColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles
 void setBackground(QWidget* widget, Rgb colour);
 void setForeground(QWidget* widget, Rgb colour);
 
+// A window that takes no input for a while but keeps its looks.  Qt draws a disabled window
+// greyed, so meanwhile its colours for the disabled state are those of the enabled one, and
+// the controls that are disabled on their own keep the looks they have.  Returns the palette
+// the window takes input with, which takeInputAgain() gives back.
+QPalette takeNoInput(QWidget* window);
+void takeInputAgain(QWidget* window, const QPalette& paletteWithInput);
+
 // The named faces, with the nearest serif or sans-serif face installed standing in for them.
 QFont serifFont(double pointSize);      // "MS Serif"
 QFont sansSerifFont(double pointSize);  // "MS Sans Serif"

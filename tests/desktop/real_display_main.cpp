@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "ui/program_accessibility.h"
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -35,5 +37,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
+    useProgramAccessibility();  // as main() does
     return RUN_ALL_TESTS();
 }

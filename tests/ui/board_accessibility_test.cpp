@@ -208,6 +208,28 @@ TEST(BoardAccessibility, SentencesTakeTurnsAmongNotificationsOfAStatusLine)
     EXPECT_EQ(shown.announced(), "L, 8 peeks left");
 }
 
+// A sentence shown while its window is not active is lost: it waits for the window, and is
+// said once the control that takes the keyboard with the window has been named.
+TEST(BoardAccessibility, ASentenceForAWindowNotYetActiveWaitsForIt)
+{
+    QWidget window;
+    auto* announcer = new Announcer(&window);
+    announcer->announceWhenActive("Word 1: 10 peeks left");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(announcer->lastAnnouncement(), "");
+
+    ShownToScreenReader reader;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(announcer->lastAnnouncement(), "") << "said before the window was done activating";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(reader.heard.join(" | ").toStdString(), "Word 1: 10 peeks left");
+
+    announcer->announceWhenActive("Kim entered in place 1");  // active: said at once
+    EXPECT_EQ(announcer->lastAnnouncement(), "Kim entered in place 1");
+}
+
 // The name entered: the board kept its looks meanwhile, the keyboard goes back where the game
 // ended, and the place taken is said.
 TEST(BoardAccessibility, TheNameEnteredIsSaidWithItsPlaceAndTheKeyboardComesBack)
@@ -308,7 +330,7 @@ TEST(BoardAccessibility, HighScoreColumnsReadTheirEntries)
     ScoreBook book;
     FixedDraws random;
     MainWindow form(book, random, settings);
-    form.start();
+    ASSERT_TRUE(startOrFail(form));
     EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Name), "High-score names");
     EXPECT_EQ(spoken(form.widgets().highScoreNames, QAccessible::Description), "ANN, BOB SMITH");
     EXPECT_EQ(spoken(form.widgets().highScorePoints, QAccessible::Description), "2400, 975");

@@ -71,7 +71,7 @@ TEST(ReadInput, EachKeyAndClickBecomesOneMoveOrRequest)
         {"Up pressed goes on to the square", key(Qt::Key_Up), square(7), underWay(),
          std::nullopt, false},
         {"a letter on a square says where letters go", key(Qt::Key_A, u'a'), square(7),
-         underWay(), Request::AdviseAnswerBox, false},
+         underWay(), Request{Request::AdviseAnswerBox, 7}, false},
         {"a letter on a square once the game is over", key(Qt::Key_A, u'a'), square(7),
          gameOver(), std::nullopt, false},
         {"a click on a square peeks", Clicked{}, square(3), underWay(), Move{PeekAt{3}}, true},
@@ -113,6 +113,20 @@ TEST(ReadInput, EachKeyAndClickBecomesOneMoveOrRequest)
         EXPECT_EQ(read.input, c.input) << c.name;
         EXPECT_EQ(read.usedUp, c.usedUp) << c.name;
     }
+}
+
+// The keys the window keeps from the menu bar, whose Options menu would take the keyboard:
+// the shortcuts of the table above, read as they are there.
+TEST(ReadInput, TheWindowsShortcutsAreTheKeysKeptFromTheMenuBar)
+{
+    const KeyPressed altO = key(Qt::Key_O, u'o', Qt::AltModifier);
+    EXPECT_EQ(shortcutOf(altO, underWay()), Request::ExplainLockedOptions);
+    EXPECT_EQ(shortcutOf(key(Qt::Key_O, u'O', Qt::AltModifier | Qt::ShiftModifier), underWay()),
+              Request::ExplainLockedOptions);
+    EXPECT_EQ(shortcutOf(altO, GameView{}), std::nullopt);  // the menu opens
+    EXPECT_EQ(shortcutOf(key(Qt::Key_F1), gameOver()), Request::ShowHelp);
+    EXPECT_EQ(shortcutOf(kEnter, gameOver()), std::nullopt);
+    EXPECT_EQ(shortcutOf(key(Qt::Key_A, u'a'), underWay()), std::nullopt);
 }
 
 TEST(ReadInput, AnEditOfTheAnswerBoxIsAMoveOnlyWhenItChangesTheAnswer)

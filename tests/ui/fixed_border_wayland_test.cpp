@@ -12,7 +12,9 @@
 
 #include "fixed_draws.h"
 #include "ui/main_window.h"
+#include "ui/program_accessibility.h"
 #include "core/score_book.h"
+#include "shown_main_window.h"
 
 void PrintTo(QSize size, std::ostream* out)
 {
@@ -26,7 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), "wayland");
-        form.start();
+        ASSERT_TRUE(startOrFail(form));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         normal = form.size();
     }
@@ -75,5 +77,6 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    useProgramAccessibility();  // as main() does
     return RUN_ALL_TESTS();
 }

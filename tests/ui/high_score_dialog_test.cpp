@@ -276,7 +276,7 @@ TEST_F(NameDialogAndMainWindow, AnEarnedPlaceDisablesTheMainWindowUntilTheNameIs
     ScoreBook book;
     FixedDraws random;  // every word is APPLE, in row 1
     MainWindow form(book, random, file());
-    form.start();
+    ASSERT_TRUE(startOrFail(form));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // The first word guessed with no peek (1100 points), the other four wrongly.
     HighScoreDialog* dialog = playAGameOf1100(form);

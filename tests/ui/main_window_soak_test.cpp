@@ -31,6 +31,7 @@
 #include "fixed_draws.h"
 #include "ui/main_window.h"
 #include "core/random_source.h"
+#include "shown_main_window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From AddressSanitizer's allocator interface; g++ ships the library but not its header.
@@ -259,7 +260,7 @@ TEST(MainWindowSoak, GamesPlayedThroughTheWindowKeepTheHeapFlat)
     ScoreBook book;
     SeededDraws draws(20240611);
     MainWindow form(book, draws, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
-    form.start();
+    ASSERT_TRUE(startOrFail(form));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     Player player(form, book, 7);
 

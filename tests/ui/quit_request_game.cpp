@@ -24,9 +24,11 @@
 #include "fixed_draws.h"
 #include "ui/deliberate_input.h"
 #include "ui/main_window.h"
+#include "ui/program_accessibility.h"
 #include "ui/quit_requests.h"
 #include "ui/high_score_dialog.h"
 #include "core/score_book.h"
+#include "start_up_failure.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useProgramAccessibility();  // as main() does
     setDeliberateMoment(std::chrono::milliseconds(0));  // the name is typed at once
 
     ScoreBook book;
@@ -71,7 +74,10 @@ int main(int argc, char** argv)
     QObject::connect(&window, &MainWindow::shutDown, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     closeOnQuitRequests(window);
-    window.start();
+    if (const QString failure = startUpFailure(window); !failure.isEmpty()) {
+        std::fprintf(stderr, "quit_request_game: start-up failed: %s\n", qPrintable(failure));
+        return 3;
+    }
     if (!QTest::qWaitForWindowActive(&window)) {
         std::fputs("quit_request_game: the window never became active\n", stderr);
         return 3;

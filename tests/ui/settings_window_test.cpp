@@ -73,7 +73,7 @@ TEST_F(MainWindowSaves, AfterASaveTheWindowShowsTheTableMergedWithTheOtherCopys)
     ScoreBook book;
     FixedDraws random;  // every word is APPLE, in row 1
     MainWindow form(book, random, file());
-    form.start();
+    ASSERT_TRUE(startOrFail(form));
     EXPECT_EQ(form.widgets().highScoreNames->text(), "OLD\n");
 
     SettingsFile other(file());
@@ -105,7 +105,7 @@ TEST_F(MainWindowSaves, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWait
     ScoreBook book;
     FixedDraws random;
     MainWindow form(book, random, settings);
-    form.start();
+    ASSERT_TRUE(startOrFail(form));
     EXPECT_TRUE(saveFailureBoxes(form).isEmpty());  // start-up writes nothing
 
     playAGameAndEnter(form, "ANN");
@@ -140,7 +140,7 @@ TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
     ScoreBook book;
     FixedDraws random;
     MainWindow form(book, random, settings);
-    form.start();
+    ASSERT_TRUE(startOrFail(form));
     choose(form, form.menu().itemOf(PlayLevel::Hard));
     ASSERT_EQ(saveFailureBoxes(form).size(), 1);
     closeBoxes(form);
@@ -154,7 +154,7 @@ TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
     ScoreBook again;
     MainWindow second(again, random, root() / "blocked-again" / "LEXPK.INI");
     writeFile(root() / "blocked-again", "in the way");
-    second.start();
+    ASSERT_TRUE(startOrFail(second));
     playAGameAndEnter(second, "ANN");
     closeBoxes(second);
     second.close();
@@ -187,7 +187,7 @@ TEST_F(MainWindowSaves, ADeclinedSaveSaysNothing)
     ScoreBook book;
     FixedDraws random;
     MainWindow form(book, random, file());
-    form.start();
+    ASSERT_TRUE(startOrFail(form));
     choose(form, form.menu().itemOf(PlayLevel::Hard));
     EXPECT_TRUE(saveFailureBoxes(form).isEmpty());
     EXPECT_TRUE(form.menu().itemOf(PlayLevel::Hard)->isChecked());

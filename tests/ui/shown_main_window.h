@@ -5,11 +5,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +19,7 @@
 #include "ui/announcer.h"
 #include "ui/high_score_dialog.h"
 #include "ui/save_watch.h"
+#include "start_up_failure.h"
 
 // A named colour as Qt holds it, worked out here rather than by the program, so that a
 // colour the program sets wrongly still fails.
@@ -60,19 +59,10 @@ inline HighScoreDialog* playAGameOf1100(MainWindow& window)
 // once with its text rather than waiting out its time.
 inline bool startOrFail(MainWindow& window)
 {
-    bool failed = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "Start-up failed: " << box->text().toStdString();
-            failed = true;
-            watch.stop();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    watch.start(10);
-    window.start();
-    return !failed;
+    const QString failure = startUpFailure(window);
+    if (!failure.isEmpty())
+        ADD_FAILURE() << "Start-up failed: " << failure.toStdString();
+    return failure.isEmpty();
 }
 
 // Waits until the window's saves, which run on a thread of their own, have ended and their

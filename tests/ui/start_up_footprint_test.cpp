@@ -17,6 +17,7 @@
 #include "fixed_draws.h"
 #include "ui/main_window.h"
 #include "ui/program_style.h"
+#include "shown_main_window.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(StartUpFootprint, TheGameStartsWithoutPrintSupportImagePluginsOrRegularExpr
     FixedDraws random;
     random.push({0.0, 0.0, 0.0});
     MainWindow window(book, random, std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI");
-    window.start();
+    ASSERT_TRUE(startOrFail(window));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
 
