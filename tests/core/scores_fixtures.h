@@ -40,6 +40,16 @@ inline void PrintTo(const ScoreBook& book, std::ostream* os)
         PrintTo(place, (*os << " ", os));
 }
 
+// The places of a high-score table that hold points, read across: "ANN 500; BOB 400; ".
+inline std::string tableOf(const ScoreBook& book)
+{
+    std::string table;
+    for (const HighScore& place : book.highScores)
+        if (place.points > 0)
+            table += place.name + " " + std::to_string(place.points) + "; ";
+    return table;
+}
+
 inline std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

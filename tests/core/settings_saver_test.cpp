@@ -45,15 +45,6 @@ private:
     int fd_;
 };
 
-std::string tableOf(const ScoreBook& book)
-{
-    std::string table;
-    for (const HighScore& place : book.highScores)
-        if (place.points > 0)
-            table += place.name + " " + std::to_string(place.points) + "; ";
-    return table;
-}
-
 } // namespace
 
 class SavesInTurn : public ConfigFolder {};

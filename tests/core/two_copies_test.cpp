@@ -49,15 +49,6 @@ struct Copy {
     ScoreBook book;
 };
 
-std::string tableOf(const ScoreBook& book)
-{
-    std::string table;
-    for (const HighScore& place : book.highScores)
-        if (place.points > 0)
-            table += place.name + " " + std::to_string(place.points) + "; ";
-    return table;
-}
-
 struct Step {
     char copy;  // 'A' or 'B'
     enum { Start, Enter, PlayLevel, WordSet } what;
