@@ -159,6 +159,16 @@ public:
         return ready && window_ != 0 && process_.state() == QProcess::Running;
     }
 
+    // Waits for the game to say a line (its name dialog closed, an option chosen) count times
+    // in all since it started; false when it has not after ms.
+    bool waitForLine(const QByteArray& line, int count = 1, int ms = 30000)
+    {
+        return QTest::qWaitFor([&] {
+            out_ += process_.readAllStandardOutput();
+            return out_.count(line + '\n') >= count;
+        }, ms);
+    }
+
     // Waits for the game to end; false when it has not after ms.
     bool waitForEnd(int ms)
     {
@@ -282,10 +292,10 @@ TEST_F(Saving, TheWindowAnswersWhileItSavesOnASlowDisk)
     WindowPinger pinger(game.window());
     const auto start = Clock::now();
     ASSERT_TRUE(realdisplay::key("Return"));  // the name
-    QTest::qWait(500);
+    ASSERT_TRUE(game.waitForLine("name entered"));
     ASSERT_TRUE(realdisplay::key("alt+o"));
     ASSERT_TRUE(realdisplay::key("h"));  // Hard Play
-    QTest::qWait(500);
+    ASSERT_TRUE(game.waitForLine("option chosen"));
     ASSERT_TRUE(realdisplay::key("ctrl+q"));
     ASSERT_TRUE(game.waitForEnd(30000));
     pinger.stop();
@@ -375,6 +385,7 @@ TEST_F(Saving, ADisplayThatGoesAwayEndsTheGameAsASignalDoes)
             key.setProcessEnvironment(environment);
             key.start("xdotool", {"key", "Return"});
             ASSERT_TRUE(key.waitForFinished(10000));
+            ASSERT_TRUE(game.waitForLine("name entered"));
             QTest::qWait(500);  // the save has failed and said so
             std::filesystem::remove(blocker);
         }

@@ -8,10 +8,13 @@
 // With session-quit it ends its event loop itself, as the desktop session's "die" message
 // does, rather than waiting for a signal.  It runs offscreen unless QT_QPA_PLATFORM names
 // another platform (on X11 it is a client of the session manager named in SESSION_MANAGER).
-// As it ends it says how long its event loop went, at the longest, without running a timer
-// due every 10 ms: "longest tick gap N ms".
+// It says "name entered" when the dialog closes and "option chosen" when an item of the
+// Options menu is, so that a test sends its next key only once the last one has acted.  As
+// it ends it says how long its event loop went, at the longest, without running a timer due
+// every 10 ms: "longest tick gap N ms".
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +92,12 @@ int main(int argc, char** argv)
         return 3;
     }
     QTest::keyClicks(dialog->nameBox(), "Ada L");
+    const auto say = [](const char* line) {
+        std::puts(line);
+        std::fflush(stdout);
+    };
+    QObject::connect(dialog, &HighScoreDialog::finished, [say] { say("name entered"); });
+    QObject::connect(window.menu().optionsMenu, &QMenu::triggered, [say] { say("option chosen"); });
 
     QElapsedTimer sinceTick;
     qint64 longestGap = 0;
