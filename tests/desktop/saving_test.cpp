@@ -165,6 +165,7 @@ public:
     {
         return QTest::qWaitFor([&] {
             out_ += process_.readAllStandardOutput();
+            err_ += process_.readAllStandardError();
             return out_.count(line + '\n') >= count;
         }, ms);
     }
@@ -385,7 +386,7 @@ TEST_F(Saving, ADisplayThatGoesAwayEndsTheGameAsASignalDoes)
             key.setProcessEnvironment(environment);
             key.start("xdotool", {"key", "Return"});
             ASSERT_TRUE(key.waitForFinished(10000));
-            ASSERT_TRUE(game.waitForLine("name entered"));
+            ASSERT_TRUE(game.waitForLine("name entered")) << game.errors().toStdString();
             QTest::qWait(500);  // the save has failed and said so
             std::filesystem::remove(blocker);
         }

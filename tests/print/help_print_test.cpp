@@ -305,6 +305,17 @@ void expectPrintedHelpText(const std::vector<PrintedLine>& printed)
     EXPECT_EQ(next, printed.size()) << "more printed than the help text holds";
 }
 
+// Prints from the help window and checks that the whole help text came out of the printer,
+// with no failure reported.
+void expectHelpPrinted(HelpWindow* help, const QString& pdf)
+{
+    ASSERT_TRUE(printAndWait(help));
+    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
+    const QByteArray words = waitForPrintedWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
+    expectPrintedHelpText(printedLines(words));
+}
+
 TEST(PrintThroughCups, TheHelpTextComesOutWrappedAtSpacesWithinTheLine)
 {
     const QString pdf = printedPdf();
@@ -363,11 +374,7 @@ TEST(PrintThroughCups, AQueueRefusingJobsIsReportedAndTheNextPrintIsWhole)
     }
     EXPECT_FALSE(QFile::exists(pdf)) << "the refused job came out after all";
 
-    ASSERT_TRUE(printAndWait(help));
-    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr);
-    const QByteArray words = waitForPrintedWords(pdf);
-    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
-    expectPrintedHelpText(printedLines(words));
+    ASSERT_NO_FATAL_FAILURE(expectHelpPrinted(help, pdf));
     closeAllWindows();
 }
 
@@ -417,11 +424,7 @@ TEST(PrintThroughCups, ARefusedDocumentIsReportedAndTheNextPrintIsWhole)
     box->button(QMessageBox::Ok)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    ASSERT_TRUE(printAndWait(help));
-    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr);
-    const QByteArray words = waitForPrintedWords(pdf);
-    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
-    expectPrintedHelpText(printedLines(words));
+    ASSERT_NO_FATAL_FAILURE(expectHelpPrinted(help, pdf));
     closeAllWindows();
 }
 
@@ -705,11 +708,7 @@ TEST(PrintOnOwnServer, AServerThatHangsLeavesTheGameAnswering)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     stopped.resume();
-    ASSERT_TRUE(printAndWait(help));
-    EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
-    const QByteArray words = waitForPrintedWords(pdf);
-    ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
-    expectPrintedHelpText(printedLines(words));
+    ASSERT_NO_FATAL_FAILURE(expectHelpPrinted(help, pdf));
     closeAllWindows();
 }
 
@@ -755,11 +754,7 @@ TEST(PrintOnOwnServer, AServerThatEndsDuringAPrintIsSaidToBeUnreachable)
         server.reset();  // and started again
 
         QFile::remove(pdf);
-        ASSERT_TRUE(printAndWait(help));
-        EXPECT_EQ(help->findChild<QMessageBox*>(), nullptr) << "the print reported a failure";
-        const QByteArray words = waitForPrintedWords(pdf);
-        ASSERT_FALSE(words.isEmpty()) << "nothing came out of the printer";
-        expectPrintedHelpText(printedLines(words));
+        ASSERT_NO_FATAL_FAILURE(expectHelpPrinted(help, pdf));
         closeAllWindows();
     }
 }

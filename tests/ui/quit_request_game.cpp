@@ -92,6 +92,9 @@ int main(int argc, char** argv)
         return 3;
     }
     QTest::keyClicks(dialog->nameBox(), "Ada L");
+    // A key sent from outside goes to the active window: the dialog, once it is.
+    if (!QTest::qWaitForWindowActive(dialog, 5000))
+        std::fputs("quit_request_game: the dialog never became active\n", stderr);
     const auto say = [](const char* line) {
         std::puts(line);
         std::fflush(stdout);
