@@ -24,9 +24,11 @@ QString midSentence(const std::string& reason)
     return text;
 }
 
-QString fileName(const std::filesystem::path& path)
+// What a failed save says first, whether the player is told of it or asked what to do.
+QString couldNotSave(const std::filesystem::path& path, const std::string& reason)
 {
-    return QFile::decodeName(path.c_str());
+    return QString("The scores and options could not be saved in %1: %2.")
+        .arg(QFile::decodeName(path.c_str()), midSentence(reason));
 }
 
 } // namespace
@@ -63,16 +65,14 @@ void SaveWatch::takeNews()
         emit tableChanged();
     if (!ending_) {
         if (news.tellFailure)
-            tell("saveFailure",
-                 QString("The scores and options could not be saved in %1: %2.\n\n"
-                         "They stay in the game until a save succeeds.")
-                     .arg(fileName(path()), midSentence(news.result.reason)));
+            tell("saveFailure", couldNotSave(path(), news.result.reason)
+                                    + "\n\nThey stay in the game until a save succeeds.");
         if (news.tellUnlocked)
             tell("saveUnlocked",
                  QString("The scores and options were saved in %1, but the file could not be "
                          "locked: %2.\n\nShould another copy of the game save at the same "
                          "moment, one of the two saves may be lost.")
-                     .arg(fileName(path()), midSentence(news.result.unlockedBecause)));
+                     .arg(QFile::decodeName(path().c_str()), midSentence(news.result.unlockedBecause)));
         return;
     }
     if (!saver_.idle() || question_)
@@ -106,8 +106,7 @@ void SaveWatch::ask(const QString& lost)
         told_->close();
     question_ = new QMessageBox(
         QMessageBox::Warning, "Lexipeek",
-        QString("The scores and options could not be saved in %1: %2.\n\nQuitting now loses %3.")
-            .arg(fileName(path()), midSentence(saver_.failureReason()), lost),
+        couldNotSave(path(), saver_.failureReason()) + "\n\nQuitting now loses " + lost + ".",
         QMessageBox::NoButton, window_);
     question_->setObjectName("unsavedAtEnd");
     question_->setAttribute(Qt::WA_DeleteOnClose);
