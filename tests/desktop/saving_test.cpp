@@ -382,11 +382,18 @@ TEST_F(Saving, ADisplayThatGoesAwayEndsTheGameAsASignalDoes)
         Game game;
         ASSERT_TRUE(game.start(file, {}, display));
         if (afterAFailedSave) {
-            QProcess key;
-            key.setProcessEnvironment(environment);
-            key.start("xdotool", {"key", "Return"});
-            ASSERT_TRUE(key.waitForFinished(10000));
-            ASSERT_TRUE(game.waitForLine("name entered")) << game.errors().toStdString();
+            // On a display whose window manager has only just started, the keyboard may not
+            // have reached the dialog yet; the board takes no key meanwhile, so the Enter is
+            // sent again until the name is entered.
+            bool entered = false;
+            for (int tries = 0; tries < 10 && !entered; ++tries) {
+                QProcess key;
+                key.setProcessEnvironment(environment);
+                key.start("xdotool", {"key", "Return"});
+                ASSERT_TRUE(key.waitForFinished(10000));
+                entered = game.waitForLine("name entered", 1, 1000);
+            }
+            ASSERT_TRUE(entered) << game.errors().toStdString();
             QTest::qWait(500);  // the save has failed and said so
             std::filesystem::remove(blocker);
         }
