@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -207,6 +208,21 @@ private:
     unsigned long window_ = 0;
 };
 
+// Presses Enter in the game's name dialog until the game says the name was entered.  A
+// window manager, just started or kept busy, can leave the keyboard short of the dialog
+// for a moment after it shows; the board takes no key meanwhile, so a press that went
+// astray changes nothing.
+bool enterTheName(Game& game, const std::function<bool()>& pressEnter)
+{
+    for (int tries = 0; tries < 10; ++tries) {
+        if (!pressEnter())
+            return false;
+        if (game.waitForLine("name entered", 1, 3000))
+            return true;
+    }
+    return false;
+}
+
 // The windows titled "Lexipeek" now shown: the main window, and any message box of the game.
 int windowsCalledLexipeek()
 {
@@ -292,8 +308,7 @@ TEST_F(Saving, TheWindowAnswersWhileItSavesOnASlowDisk)
                                         "LEXIPEEK_SLOW_FSYNC_MS=2000", "ASAN_OPTIONS=" + asan}));
     WindowPinger pinger(game.window());
     const auto start = Clock::now();
-    ASSERT_TRUE(realdisplay::key("Return"));  // the name
-    ASSERT_TRUE(game.waitForLine("name entered"));
+    ASSERT_TRUE(enterTheName(game, [] { return realdisplay::key("Return"); }));
     ASSERT_TRUE(realdisplay::key("alt+o"));
     ASSERT_TRUE(realdisplay::key("h"));  // Hard Play
     ASSERT_TRUE(game.waitForLine("option chosen"));
@@ -326,7 +341,8 @@ TEST_F(Saving, WithTheLockHeldTheWindowAnswersAndAQuitAsksWhatToDo)
     Game game;
     ASSERT_TRUE(game.start(settings()));
     WindowPinger pinger(game.window());
-    ASSERT_TRUE(realdisplay::key("Return"));  // the name, saved behind the lock
+    // The name, saved behind the lock.
+    ASSERT_TRUE(enterTheName(game, [] { return realdisplay::key("Return"); }));
     ASSERT_TRUE(QTest::qWaitFor([] { return windowsCalledLexipeek() == 2; }, 15000))
         << "no message that the save failed";
     ASSERT_TRUE(realdisplay::key("Return"));  // its OK
@@ -382,18 +398,12 @@ TEST_F(Saving, ADisplayThatGoesAwayEndsTheGameAsASignalDoes)
         Game game;
         ASSERT_TRUE(game.start(file, {}, display));
         if (afterAFailedSave) {
-            // On a display whose window manager has only just started, the keyboard may not
-            // have reached the dialog yet; the board takes no key meanwhile, so the Enter is
-            // sent again until the name is entered.
-            bool entered = false;
-            for (int tries = 0; tries < 10 && !entered; ++tries) {
+            ASSERT_TRUE(enterTheName(game, [&environment] {
                 QProcess key;
                 key.setProcessEnvironment(environment);
                 key.start("xdotool", {"key", "Return"});
-                ASSERT_TRUE(key.waitForFinished(10000));
-                entered = game.waitForLine("name entered", 1, 1000);
-            }
-            ASSERT_TRUE(entered) << game.errors().toStdString();
+                return key.waitForFinished(10000);
+            })) << game.errors().toStdString();
             QTest::qWait(500);  // the save has failed and said so
             std::filesystem::remove(blocker);
         }
