@@ -16,6 +16,8 @@
 namespace {
 
 constexpr Rgb kLightYellow{255, 255, 128};
+// The labels' text on that face, whatever colour the desktop gives its own texts.
+constexpr Rgb kText{0, 0, 0};
 
 // The panel's face only: the button keeps the system's colours.
 void setFace(QWidget* widget, Rgb colour)
@@ -46,6 +48,9 @@ AboutPanel::AboutPanel()
     setAccessibleName(QString::fromStdString(kAboutCaption).simplified());
     setAutoFillBackground(true);
     setFace(this, kLightYellow);
+    // The program's own font, whatever the desktop's: the panel's texts and Continue are
+    // laid out for it.
+    setFont(dialogFont());
 
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName("titleLabel");
@@ -54,12 +59,14 @@ AboutPanel::AboutPanel()
     titleLabel_->setTextFormat(Qt::PlainText);
     titleLabel_->setWordWrap(true);
     titleLabel_->setFont(sansSerifFont(kAboutTitle.fontSize));
+    setForeground(titleLabel_, kText);
 
     detailsLabel_ = new QLabel(this);
     detailsLabel_->setObjectName("detailsLabel");
     detailsLabel_->setGeometry(twipsToPixels(kAboutDetails));
     detailsLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     detailsLabel_->setTextFormat(Qt::PlainText);
+    setForeground(detailsLabel_, kText);
 
     continueButton_ = new QPushButton("Continue", this);
     continueButton_->setObjectName("continueButton");

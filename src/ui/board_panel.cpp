@@ -28,6 +28,13 @@ const char* const kFreeLookTip =
     "Once a game, when all the peeks at a word are spent, the free look gives one back.";
 
 const char* const kFreeLookCaption = "free look";
+
+// The captions on the buttons' fixed faces, whatever colours the desktop gives its own
+// buttons: black on silver, and white on the free-look button's blue, on which black would
+// hardly read.  The free-look caption greys while the button is disabled.
+constexpr Rgb kCaptionOnSilver{0, 0, 0};
+constexpr Rgb kCaptionOnBlue{255, 255, 255};
+constexpr Rgb kDisabledCaptionOnBlue{160, 160, 160};
 const char* const kFreeLookFocusedCaption = "USE";
 
 QLineEdit* makeLockedBox(QWidget* parent, QLineEdit* box, const QString& name)
@@ -63,12 +70,14 @@ QLabel* makeColumn(QWidget* parent, const QString& name, Qt::Alignment alignment
     return column;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Rgb face)
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Rgb face,
+                        Rgb captionColour)
 {
     auto* button = new WrappingButton(caption, parent);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::StrongFocus);
     setBackground(button, face);
+    setForeground(button, captionColour);
     return button;
 }
 
@@ -174,7 +183,11 @@ void BoardPanel::createControls()
         w_.wordMarks[i] = mark;
     }
 
-    w_.freeLookButton = makeButton(this, "freeLookButton", kFreeLookCaption, colours::Blue);
+    w_.freeLookButton =
+        makeButton(this, "freeLookButton", kFreeLookCaption, colours::Blue, kCaptionOnBlue);
+    QPalette greyed = w_.freeLookButton->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(kDisabledCaptionOnBlue));
+    w_.freeLookButton->setPalette(greyed);
     w_.freeLookButton->setFont(serifFont(6.75));
     w_.freeLookButton->setToolTip(kFreeLookTip);
 
@@ -207,12 +220,13 @@ void BoardPanel::createControls()
     w_.hintLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setForeground(w_.hintLine, colours::Red);
 
-    w_.playAgainButton = makeButton(this, "playAgainButton", "&Play Again", colours::Silver);
+    w_.playAgainButton = makeButton(this, "playAgainButton", "&Play Again", colours::Silver,
+                                      kCaptionOnSilver);
     QFont bold = sansSerifFont(8.25);
     bold.setBold(true);
     w_.playAgainButton->setFont(bold);
 
-    w_.exitButton = makeButton(this, "exitButton", "E&xit", colours::Silver);
+    w_.exitButton = makeButton(this, "exitButton", "E&xit", colours::Silver, kCaptionOnSilver);
 
     for (QPushButton* button : {w_.freeLookButton, w_.playAgainButton, w_.exitButton})
         connect(button, &QPushButton::clicked, this,

@@ -27,6 +27,15 @@ FixedBorder::FixedBorder(QWidget* window, QSize normalSize)
     window->installEventFilter(this);
 }
 
+void FixedBorder::setNormalSize(QSize normalSize)
+{
+    normalSize_ = normalSize;
+    window_->setMinimumSize(normalSize);
+    QWindow* native = window_->windowHandle();
+    if (native != nullptr && QGuiApplication::platformName() == QLatin1String("xcb"))
+        native->setBaseSize(normalSize);
+}
+
 bool FixedBorder::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != window_)

@@ -25,6 +25,10 @@ public:
     // Installs itself on window; lives as long as window does.
     FixedBorder(QWidget* window, QSize normalSize);
 
+    // The window's normal size changed (its menu bar took another font): the window is
+    // resized by the caller, and maximizing and restoring count from the new size.
+    void setNormalSize(QSize normalSize);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -22,6 +22,8 @@ namespace {
 constexpr Rgb kFormFace{128, 128, 255};
 constexpr Rgb kLabelFace{255, 224, 192};
 constexpr Rgb kNameBoxFace{255, 255, 192};
+// The texts on those faces, whatever colours the desktop gives its own texts.
+constexpr Rgb kText{0, 0, 0};
 
 // The 31 spaces after "Congratulations!" push the rest onto the next line.
 const char* const kMessage =
@@ -79,6 +81,7 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setAutoFillBackground(true);
     setBackground(message_, kLabelFace);
+    setForeground(message_, kText);
     message_->setGeometry(twipsToPixels(Geometry{240, 120, 2775, 615}));
     fitTextToBox(message_);
 
@@ -88,6 +91,7 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     nameBox_->setMaxLength(std::numeric_limits<int>::max());
     nameBox_->setValidator(new NameValidator(nameBox_));
     setBackground(nameBox_, kNameBoxFace);
+    setForeground(nameBox_, kText);
     nameBox_->setGeometry(twipsToPixels(Geometry{240, 840, 2775, 495}));
     nameBox_->installEventFilter(this);
     setFocusProxy(nameBox_);

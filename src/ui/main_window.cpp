@@ -69,10 +69,13 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
     draw();
 
     // The board's upper-left corner is placed on the screen; the menu bar lies above it.
-    const int menuHeight = menuBar()->sizeHint().height();
-    const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + menuHeight);
-    setGeometry(twipsToPixels(2430), twipsToPixels(1500) - menuHeight, client.width(), client.height());
-    new FixedBorder(this, client);
+    menuHeight_ = menuBar()->heightForWidth(twipsToPixels(kClientWidth));
+    const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + menuHeight_);
+    setGeometry(twipsToPixels(2430), twipsToPixels(1500) - menuHeight_, client.width(), client.height());
+    border_ = new FixedBorder(this, client);
+    // The menu bar takes the desktop's font, which the desktop may set once the window is
+    // built, or change later: the window grows or shrinks with it and the board keeps its size.
+    menuBar()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
@@ -383,4 +386,27 @@ void MainWindow::followWindowState()
 {
     if (::followWindowState(layoutInForce_, windowStateOf(windowState()), layout_))
         panel_->placeControls(layout_);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menuBar()
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        QMetaObject::invokeMethod(this, &MainWindow::keepBoardSize, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The area below the menu bar keeps its size whatever the menu bar's font, and its place on
+// the screen: the window grows or shrinks above it.
+void MainWindow::keepBoardSize()
+{
+    const int menuHeight = menuBar()->heightForWidth(twipsToPixels(kClientWidth));
+    if (menuHeight == menuHeight_)
+        return;
+    const int growth = menuHeight - menuHeight_;
+    menuHeight_ = menuHeight;
+    const QSize normal(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + menuHeight);
+    border_->setNormalSize(normal);
+    if (windowStateOf(windowState()) == WindowState::Normal)
+        setGeometry(QRect(geometry().topLeft() - QPoint(0, growth), normal));
 }

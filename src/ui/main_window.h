@@ -22,6 +22,7 @@
 class AboutPanel;
 class Announcer;
 class BoardPanel;
+class FixedBorder;
 class HelpWindow;
 class HighScoreDialog;
 class QAction;
@@ -99,9 +100,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenus();
+    void giveKeysBackFromMenuBar();
 
     // Drawing: the view worked out anew and shown on the board and the menus; a change of the
     // answer typed by the player is drawn as that change.
@@ -120,6 +123,7 @@ private:
     void closeOtherWindows();
 
     void followWindowState();
+    void keepBoardSize();
 
     GameSession session_;
     ScoreBook& book_;
@@ -135,6 +139,8 @@ private:
     bool ended_ = false;   // the last save is done with: the window closes
     BoardPanel* panel_ = nullptr;
     MenuItems menu_;
+    FixedBorder* border_ = nullptr;
+    int menuHeight_ = 0;  // the menu bar's height that the window's normal size allows for
 
     Announcer* announcer_ = nullptr;        // says what each move changed
     QPointer<HighScoreDialog> highScoreDialog_;  // the name dialog, while it exists
