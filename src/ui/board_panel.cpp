@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,25 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     setBackground(button, face);
     setForeground(button, captionColour);
     return button;
+}
+
+// The score columns' font at the layout's size, or smaller where the face standing in for
+// the named one needs more room: every line that a column can hold (the ten high scores, the
+// six words of a game with its total) shows whole inside its height.  The enlarged layout
+// doubles the font but makes the columns only 1.6 times as high.
+QFont columnFont(float pointSize, int height)
+{
+    constexpr int kMostLines = 10;
+    QStringList lines;
+    for (int line = 0; line < kMostLines; ++line)
+        lines.append(QStringLiteral("0"));
+    const QString tallest = lines.join(QLatin1Char('\n'));
+    QFont font = dialogFont();
+    font.setPointSizeF(pointSize);
+    while (QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, tallest).height() > height
+           && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
 }
 
 // Each control is set only where what it shows changed, so a redraw after every key costs
@@ -273,10 +293,19 @@ void BoardPanel::placeControls(const WindowLayout& layout)
     for (int i = 0; i < kMostWords; ++i)
         place(w_.wordMarks[i], layout.wordMarks[i]);
     placeWithFont(w_.answerBox, layout.answerBox, serifFont(12));
-    placeWithFont(w_.gameWords, layout.gameWords, dialogFont());
-    placeWithFont(w_.gamePoints, layout.gamePoints, dialogFont());
-    placeWithFont(w_.highScoreNames, layout.highScoreNames, dialogFont());
-    placeWithFont(w_.highScorePoints, layout.highScorePoints, dialogFont());
+    // The four columns share one font, so that their lines stay side by side.
+    const std::array columns{std::pair{w_.gameWords, layout.gameWords},
+                             std::pair{w_.gamePoints, layout.gamePoints},
+                             std::pair{w_.highScoreNames, layout.highScoreNames},
+                             std::pair{w_.highScorePoints, layout.highScorePoints}};
+    int lowest = twipsToPixels(layout.highScoreNames).height();
+    for (const auto& [column, g] : columns)
+        lowest = std::min(lowest, twipsToPixels(g).height());
+    const QFont scores = columnFont(layout.highScoreNames.fontSize, lowest);
+    for (const auto& [column, g] : columns) {
+        place(column, g);
+        column->setFont(scores);
+    }
     place(w_.hintLine, layout.hintLine);
     place(w_.bonusSign, layout.bonusSign);
     place(w_.playAgainButton, layout.playAgainButton);

@@ -88,12 +88,27 @@ TEST_F(MainWindowLayout, MaximizingEnlargesTheBoardAndItsFonts)
     });
     EXPECT_FALSE(shown.w().playAgainButton->isVisible());
 
-    const double columnFont = 2 * dialogFont().pointSizeF();
     EXPECT_EQ(pointSize("square 0"), 28);
     EXPECT_EQ(pointSize("square 24"), 28);
     EXPECT_EQ(pointSize("answer box"), 24);
-    for (const char* column : {"game words", "game points", "high-score names", "high-score points"})
+    // The columns' font doubles unless ten lines at twice the size would not fit the
+    // columns, which grow only 1.6 times: then it is as large as ten lines allow, and one
+    // for all four, so that their lines stay side by side.
+    const double columnFont = pointSize("high-score names");
+    EXPECT_LE(columnFont, 2 * dialogFont().pointSizeF());
+    EXPECT_GT(columnFont, 1.5 * dialogFont().pointSizeF());
+    for (const char* column : {"game words", "game points", "high-score points"})
         EXPECT_EQ(pointSize(column), columnFont) << column;
+    for (const char* column : {"high-score names", "high-score points"}) {
+        auto* label = static_cast<QLabel*>(control(column));
+        label->setText("Tenth\nNinth\nEighth\nSeventh\nSixth\nFifth\nFourth\nThird\nSecond\nFirst");
+        EXPECT_LE(label->sizeHint().height(), label->height()) << column;
+        QFont larger = label->font();
+        larger.setPointSizeF(columnFont + 0.25);
+        if (columnFont < 2 * dialogFont().pointSizeF())  // a size larger would not fit
+            EXPECT_GT(QFontMetrics(larger).boundingRect(QRect(), Qt::AlignLeft, label->text()).height(),
+                      label->height()) << column;
+    }
 
     // A letter uncovered in the enlarged grid takes its font.
     QTest::mouseClick(shown.square(2), Qt::LeftButton);
