@@ -124,6 +124,23 @@ void MainWindow::createMenus()
     menu_.aboutItem = help->addAction("&About Lexipeek");
     menu_.aboutItem->setObjectName("aboutItem");
     connect(menu_.aboutItem, &QAction::triggered, this, &MainWindow::showAbout);
+
+    // Once the menu is closed, whatever closed it.
+    for (QMenu* menu : {menu_.optionsMenu, help})
+        connect(menu, &QMenu::aboutToHide, this, &MainWindow::giveKeysBackFromMenuBar,
+                Qt::QueuedConnection);
+}
+
+// A menu opened by its key and closed with Escape leaves the keys with the menu bar, which
+// most styles show with nothing highlighted: F1 would do nothing there and Enter would open
+// the menu again.  The keys go back to the board instead, where they were, as a second
+// Escape would give them.
+void MainWindow::giveKeysBackFromMenuBar()
+{
+    if (QApplication::activePopupWidget() != nullptr || !menuBar()->hasFocus())
+        return;  // another menu of the bar is open, or the keys are elsewhere already
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menuBar(), &escape);
 }
 
 void MainWindow::start()

@@ -430,6 +430,31 @@ TEST_F(MainWindowKeyboard, TheLockedOptionsKeySaysWhyAndLeavesTheKeyboardOnTheBo
     EXPECT_EQ(shown.announced(), "All Words chosen");
 }
 
+// Escape out of a menu opened by its key gives the keys back to the board, which shows no
+// trace of a menu bar holding them: F1 opens the help and Enter peeks, as before the menu.
+TEST_F(MainWindowKeyboard, EscapeOutOfAMenuGivesTheKeysBackToTheBoard)
+{
+    shown.square(12)->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_H, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(shown.focused(), shown.square(12));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(shown.window->session().triesUsed, 1);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F1);
+    HelpWindow* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shownHelp = qobject_cast<HelpWindow*>(window); shownHelp && shownHelp->isVisible())
+            help = shownHelp;
+    EXPECT_NE(help, nullptr);
+    if (help)
+        help->close();
+}
+
 // A letter typed on a square goes nowhere: once a word, the player hears the way to the
 // answer box from there.
 TEST_F(MainWindowKeyboard, ALetterTypedOnASquareSaysOnceAWordWhereLettersGo)
