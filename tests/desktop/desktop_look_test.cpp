@@ -58,7 +58,7 @@ struct Look {
     const char* file;           // a file under XDG_CONFIG_HOME, and its text
     const char* text;
     bool dark;                  // the desktop's own window colour is dark
-    double fontSize;            // the desktop's font, 0 for Qt's own
+    double fontSize;            // the desktop's font, 0 for none
 };
 
 // The font of qt6ct's configuration, 14 points.
@@ -247,6 +247,54 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+// The area below the menu bar keeps the board's size, whatever the desktop's font makes of the
+// menu bar, and so does the About panel, whose texts keep the program's own fonts and fit.
+// The first test of the run, so that the desktop's font comes once the window is built, as
+// it does in the game; a desktop that has no font of its own changes its font to 14 points
+// while the game runs.
+TEST_F(DesktopLook, TheBoardAndTheAboutPanelKeepTheirSizes)
+{
+    const QFont before = QApplication::font();
+    if (look->fontSize == 0)
+        QApplication::setFont(QFont("DejaVu Sans", 14));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->menuBar()->font().pointSizeF() == 14; }))
+        << "the desktop's font is in force, on the menu bar among others";
+    const QImage shot = screenshot();
+    // The window's inside on the X server, and the navy board read from the screen below the
+    // menu bar.
+    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const int menuBottom = window->menuBar()->geometry().bottom();
+    const QPoint boardCorner = inside.topLeft() + QPoint(0, menuBottom + 1);
+    EXPECT_EQ(named(shot.pixel(boardCorner)), named(rgbOf(colours::Navy)));
+    EXPECT_NE(named(shot.pixel(boardCorner - QPoint(0, 1))), named(rgbOf(colours::Navy)));
+    EXPECT_EQ(runDown(shot, boardCorner + QPoint(2, 0)), 294) << "the board's height";
+    EXPECT_EQ(runAcross(shot, boardCorner + QPoint(0, 293)), 316) << "the board's width";
+    EXPECT_EQ(inside.size(), QSize(316, 294 + menuBottom + 1));
+
+    window->menu().aboutItem->trigger();
+    auto* about = shownWindow<AboutPanel>();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(realdisplay::waitForActive(about));
+    const QImage aboutShot = screenshot();
+    const QPoint aboutCorner = about->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(about->size(), QSize(274, 265));
+    EXPECT_EQ(named(aboutShot.pixel(aboutCorner)), named(qRgb(255, 255, 128)));
+    EXPECT_EQ(runDown(aboutShot, aboutCorner + QPoint(1, 0)), 265) << "the About panel's height";
+    EXPECT_EQ(runAcross(aboutShot, aboutCorner + QPoint(0, 264)), 274) << "the About panel's width";
+    // The program's fonts, and every text inside its control.
+    EXPECT_EQ(about->detailsLabel()->font().pointSizeF(), dialogFont().pointSizeF());
+    EXPECT_EQ(about->continueButton()->font().pointSizeF(), dialogFont().pointSizeF());
+    for (const QLabel* label : {about->titleLabel(), about->detailsLabel()}) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->rect(), static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_TRUE(label->rect().contains(needed)) << label->objectName().toStdString();
+    }
+    EXPECT_LE(about->continueButton()->fontMetrics().horizontalAdvance("Continue") + 8,
+              about->continueButton()->width());
+    about->close();
+    QApplication::setFont(before);
+}
+
 // Every text of the board, the name dialog and the help and About windows, through a whole
 // game: the letters on their squares and the answer on each of its faces, the hint line and
 // the bonus sign, the free look, the game's and the high scores, Play Again and Exit.
@@ -332,48 +380,6 @@ TEST_F(DesktopLook, EveryTextOnTheGamesOwnFacesReads)
     shot = screenshot();
     expectReadable(shot, {"How to Play", helpText->viewport(), kBlack, kWhite, 0});
     help->close();
-}
-
-// The area below the menu bar keeps the board's size, whatever the desktop's font makes of the
-// menu bar, and so does the About panel, whose texts keep the program's own fonts and fit.
-TEST_F(DesktopLook, TheBoardAndTheAboutPanelKeepTheirSizes)
-{
-    if (look->fontSize > 0) {  // the desktop's font is in force, on the menu bar among others
-        ASSERT_EQ(window->menuBar()->font().pointSizeF(), look->fontSize);
-    }
-    const QImage shot = screenshot();
-    // The window's inside on the X server, and the navy board read from the screen below the
-    // menu bar.
-    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
-    const int menuBottom = window->menuBar()->geometry().bottom();
-    const QPoint boardCorner = inside.topLeft() + QPoint(0, menuBottom + 1);
-    EXPECT_EQ(named(shot.pixel(boardCorner)), named(rgbOf(colours::Navy)));
-    EXPECT_NE(named(shot.pixel(boardCorner - QPoint(0, 1))), named(rgbOf(colours::Navy)));
-    EXPECT_EQ(runDown(shot, boardCorner + QPoint(2, 0)), 294) << "the board's height";
-    EXPECT_EQ(runAcross(shot, boardCorner + QPoint(0, 293)), 316) << "the board's width";
-    EXPECT_EQ(inside.size(), QSize(316, 294 + menuBottom + 1));
-
-    window->menu().aboutItem->trigger();
-    auto* about = shownWindow<AboutPanel>();
-    ASSERT_NE(about, nullptr);
-    ASSERT_TRUE(realdisplay::waitForActive(about));
-    const QImage aboutShot = screenshot();
-    const QPoint aboutCorner = about->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(about->size(), QSize(274, 265));
-    EXPECT_EQ(named(aboutShot.pixel(aboutCorner)), named(qRgb(255, 255, 128)));
-    EXPECT_EQ(runDown(aboutShot, aboutCorner + QPoint(1, 0)), 265) << "the About panel's height";
-    EXPECT_EQ(runAcross(aboutShot, aboutCorner + QPoint(0, 264)), 274) << "the About panel's width";
-    // The program's fonts, and every text inside its control.
-    EXPECT_EQ(about->detailsLabel()->font().pointSizeF(), dialogFont().pointSizeF());
-    EXPECT_EQ(about->continueButton()->font().pointSizeF(), dialogFont().pointSizeF());
-    for (const QLabel* label : {about->titleLabel(), about->detailsLabel()}) {
-        const QRect needed = label->fontMetrics().boundingRect(
-            label->rect(), static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
-        EXPECT_TRUE(label->rect().contains(needed)) << label->objectName().toStdString();
-    }
-    EXPECT_LE(about->continueButton()->fontMetrics().horizontalAdvance("Continue") + 8,
-              about->continueButton()->width());
-    about->close();
 }
 
 // Maximized, the enlarged high-score column shows its ten lines, one below the other.
@@ -465,8 +471,6 @@ int main(int argc, char** argv)
     useProgramAccessibility();
     // The tests type faster than any hand.
     setDeliberateMoment(std::chrono::milliseconds(0));
-    // The desktop's settings come in once the event loop runs, after the game's own.
-    QTest::qWait(100);
     QStyle* style = QApplication::style();
     if (auto* proxy = qobject_cast<QProxyStyle*>(style); proxy && proxy->baseStyle())
         style = proxy->baseStyle();
