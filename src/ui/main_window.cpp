@@ -389,8 +389,11 @@ bool MainWindow::lostChanges() const
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         followWindowState();
+        if (windowStateOf(windowState()) == WindowState::Normal)
+            QMetaObject::invokeMethod(this, &MainWindow::keepBoardSize, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -418,12 +421,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::keepBoardSize()
 {
     const int menuHeight = menuBar()->heightForWidth(twipsToPixels(kClientWidth));
-    if (menuHeight == menuHeight_)
-        return;
     const int growth = menuHeight - menuHeight_;
     menuHeight_ = menuHeight;
     const QSize normal(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + menuHeight);
-    border_->setNormalSize(normal);
-    if (windowStateOf(windowState()) == WindowState::Normal)
+    if (growth != 0)
+        border_->setNormalSize(normal);
+    // Restored after a change while maximized, the window may come back at its old size.
+    if (windowStateOf(windowState()) == WindowState::Normal && (growth != 0 || size() != normal))
         setGeometry(QRect(geometry().topLeft() - QPoint(0, growth), normal));
 }

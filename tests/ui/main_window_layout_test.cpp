@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenuBar>
 
 #include <cstring>
 #include <string>
@@ -158,6 +159,36 @@ TEST_F(MainWindowLayout, RestoringKeepsTextsAndSetsFiveControlsAfresh)
     EXPECT_EQ(shown.window->layout().playAgainButton.top, 5520);
     EXPECT_EQ(shown.window->layout().exitButton.top, 5520);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(203, 28, 50, 54));
+}
+
+// The desktop's font, which the menu bar takes, comes after the window is built or changes
+// while the game runs: the window grows or shrinks above the board, which keeps its size and
+// its place on the screen, and the board's controls keep their fonts.
+TEST_F(MainWindowLayout, TheBoardKeepsItsSizeWhateverTheMenuBarsFont)
+{
+    MainWindow& window = *shown.window;
+    const QFont before = QApplication::font();
+    const QPoint boardCorner = shown.w().squares[0]->parentWidget()->mapToGlobal(QPoint(0, 0));
+    for (double size : {14.0, 20.0, 6.0}) {
+        QApplication::setFont(QFont("DejaVu Sans", size));
+        QCoreApplication::sendPostedEvents();
+        const QWidget* board = window.centralWidget();
+        const int menuHeight = window.menuBar()->height();
+        EXPECT_EQ(window.menuBar()->font().pointSizeF(), size);
+        EXPECT_EQ(board->size(), QSize(316, 294)) << size << " points";
+        EXPECT_EQ(window.size(), QSize(316, 294 + menuHeight)) << size << " points";
+        EXPECT_EQ(board->mapToGlobal(QPoint(0, 0)), boardCorner) << size << " points";
+        EXPECT_EQ(pointSize("game words"), dialogFont().pointSizeF());
+    }
+    // Maximized meanwhile, the window comes back to the size of the menu bar's new font.
+    window.showMaximized();
+    QApplication::setFont(QFont("DejaVu Sans", 14));
+    QCoreApplication::sendPostedEvents();
+    window.showNormal();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.centralWidget()->size(), QSize(316, 294));
+    EXPECT_EQ(window.size(), QSize(316, 294 + window.menuBar()->height()));
+    QApplication::setFont(before);
 }
 
 TEST_F(MainWindowLayout, MinimizingChangesNothing)
