@@ -450,6 +450,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("GSETTINGS_BACKEND", "memory");  // the GTK theme reads settings.ini alone
+    // GTK's own accessibility bridge, which the gtk3 theme would start, keeps two strings to
+    // the end of the process, which the sanitized run would report; the game's accessibility
+    // is Qt's, and is tested elsewhere.
+    qputenv("NO_AT_BRIDGE", "1");
     qunsetenv("QT_STYLE_OVERRIDE");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     QTemporaryDir config;
