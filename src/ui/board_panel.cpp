@@ -29,6 +29,7 @@ const char* const kFreeLookTip =
     "Once a game, when all the peeks at a word are spent, the free look gives one back.";
 
 const char* const kFreeLookCaption = "free look";
+const char* const kFreeLookFocusedCaption = "USE";
 
 // The captions on the buttons' fixed faces, whatever colours the desktop gives its own
 // buttons: black on silver, and white on the free-look button's blue, on which black would
@@ -36,7 +37,6 @@ const char* const kFreeLookCaption = "free look";
 constexpr Rgb kCaptionOnSilver{0, 0, 0};
 constexpr Rgb kCaptionOnBlue{255, 255, 255};
 constexpr Rgb kDisabledCaptionOnBlue{160, 160, 160};
-const char* const kFreeLookFocusedCaption = "USE";
 
 QLineEdit* makeLockedBox(QWidget* parent, QLineEdit* box, const QString& name)
 {

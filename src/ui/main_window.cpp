@@ -389,11 +389,8 @@ bool MainWindow::lostChanges() const
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
+    if (event->type() == QEvent::WindowStateChange)
         followWindowState();
-        if (windowStateOf(windowState()) == WindowState::Normal)
-            QMetaObject::invokeMethod(this, &MainWindow::keepBoardSize, Qt::QueuedConnection);
-    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -421,12 +418,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::keepBoardSize()
 {
     const int menuHeight = menuBar()->heightForWidth(twipsToPixels(kClientWidth));
+    if (menuHeight == menuHeight_)
+        return;
     const int growth = menuHeight - menuHeight_;
     menuHeight_ = menuHeight;
+    // Maximized meanwhile, the window is restored to the new normal size: it is the only
+    // size that the border allows.
     const QSize normal(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + menuHeight);
-    if (growth != 0)
-        border_->setNormalSize(normal);
-    // Restored after a change while maximized, the window may come back at its old size.
-    if (windowStateOf(windowState()) == WindowState::Normal && (growth != 0 || size() != normal))
+    border_->setNormalSize(normal);
+    if (windowStateOf(windowState()) == WindowState::Normal)
         setGeometry(QRect(geometry().topLeft() - QPoint(0, growth), normal));
 }

@@ -406,7 +406,20 @@ TEST_F(DesktopLook, TheEnlargedLayoutShowsTenHighScores)
     for (int x = area.left(); x <= area.right(); ++x)
         lastRowClear = lastRowClear && contrast(shot.pixel(x, area.bottom()), navy) < 2;
     EXPECT_TRUE(lastRowClear);
+
+    // The desktop's font changes while the window is maximized: restored, the window takes the
+    // size of the board below the new menu bar.
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont("DejaVu Sans", 20));
+    QTest::qWait(100);
     window->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window->layoutInForce() == WindowState::Normal
+               && window->size() == QSize(316, 294 + window->menuBar()->height());
+    })) << "restored to " << window->width() << "x" << window->height() << " with a menu bar "
+        << window->menuBar()->height() << " high";
+    EXPECT_EQ(window->centralWidget()->size(), QSize(316, 294));
+    QApplication::setFont(before);
 }
 
 // The table of what the run read, for the record.

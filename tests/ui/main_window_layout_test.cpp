@@ -106,9 +106,10 @@ TEST_F(MainWindowLayout, MaximizingEnlargesTheBoardAndItsFonts)
         EXPECT_LE(label->sizeHint().height(), label->height()) << column;
         QFont larger = label->font();
         larger.setPointSizeF(columnFont + 0.25);
-        if (columnFont < 2 * dialogFont().pointSizeF())  // a size larger would not fit
+        if (columnFont < 2 * dialogFont().pointSizeF()) {  // a size larger would not fit
             EXPECT_GT(QFontMetrics(larger).boundingRect(QRect(), Qt::AlignLeft, label->text()).height(),
                       label->height()) << column;
+        }
     }
 
     // A letter uncovered in the enlarged grid takes its font.
@@ -180,14 +181,6 @@ TEST_F(MainWindowLayout, TheBoardKeepsItsSizeWhateverTheMenuBarsFont)
         EXPECT_EQ(board->mapToGlobal(QPoint(0, 0)), boardCorner) << size << " points";
         EXPECT_EQ(pointSize("game words"), dialogFont().pointSizeF());
     }
-    // Maximized meanwhile, the window comes back to the size of the menu bar's new font.
-    window.showMaximized();
-    QApplication::setFont(QFont("DejaVu Sans", 14));
-    QCoreApplication::sendPostedEvents();
-    window.showNormal();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(window.centralWidget()->size(), QSize(316, 294));
-    EXPECT_EQ(window.size(), QSize(316, 294 + window.menuBar()->height()));
     QApplication::setFont(before);
 }
 
