@@ -249,9 +249,8 @@ protected:
 
 // The area below the menu bar keeps the board's size, whatever the desktop's font makes of the
 // menu bar, and so does the About panel, whose texts keep the program's own fonts and fit.
-// The first test of the run, so that the desktop's font comes once the window is built, as
-// it does in the game; a desktop that has no font of its own changes its font to 14 points
-// while the game runs.
+// This is the run's first test, so that qt6ct's font comes once the window is built, as it
+// does in the game; a desktop with no font of its own changes to 14 points meanwhile.
 TEST_F(DesktopLook, TheBoardAndTheAboutPanelKeepTheirSizes)
 {
     const QFont before = QApplication::font();
