@@ -487,7 +487,10 @@ WriteResult replace(const fs::path& requested, const Rewrite* rewrite, std::stri
         const std::optional<std::string> current = readRegularFile(file, readError);
         if (readError)
             return failed(readError.value());
-        rewritten = (*rewrite)(current);
+        Rewritten worked = (*rewrite)(current);
+        if (!worked.bytes)
+            return {WriteResult::Outcome::Failed, std::move(worked.whyKept)};
+        rewritten = std::move(*worked.bytes);
         bytes = rewritten;
     }
 

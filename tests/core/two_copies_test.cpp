@@ -480,3 +480,44 @@ TEST_F(TwoCopies, CopiesWaitingForEachOtherOnASlowDiskAreNotTakenForALockKeptToo
     readSettings(readFile(file()), left);
     EXPECT_EQ(tableOf(left), "C2 502; C1 501; C0 500; ");
 }
+
+// A settings file edited by hand, as its reader allows, with a name in quotes that holds a
+// comma: two copies, processes of their own, save into it one after the other, and every
+// name reads back as it was.  A file whose lines the reader cannot take (the same name
+// without its quotes, as a copy that wrote it so left it) is not written over with the
+// little that could be read of it: the save fails and the file stays byte for byte.
+TEST_F(TwoCopies, ANameWithACommaInAHandEditedFileSurvivesTheSavesOfTwoCopies)
+{
+    const ProgramsFolder programs;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
+    }
+    auto saveInAProcess = [&](const std::string& name, int total) {
+        int go[2];
+        EXPECT_EQ(::pipe(go), 0);
+        const pid_t copy = startCopy(programs, file(), name, total, go, 0, false);
+        ::close(go[0]);
+        ::close(go[1]);
+        int status = 0;
+        EXPECT_EQ(::waitpid(copy, &status, 0), copy);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    auto handEdited = [&](const std::string& bytes) {
+        writeFile(file(), bytes);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(file().c_str(), 65534, 65534), 0);
+        }
+    };
+
+    handEdited("Lexipeek Initialization Data\r\n 1             1 \r\n\"Ann, Lee\", 1200 \r\nBob, 1100 \r\n");
+    EXPECT_EQ(saveInAProcess("CY", 900), 0);
+    EXPECT_EQ(saveInAProcess("DI", 1150), 0);
+    EXPECT_EQ(readFile(file()), H + " 1             1 \r\n\"Ann, Lee\", 1200 \r\nDI, 1150 \r\nBob, 1100 \r\n"
+                                    "CY, 900 \r\n");
+
+    const std::string unquoted = H + " 1             1 \r\nAnn, Lee, 1200 \r\nBob, 1100 \r\n";
+    handEdited(unquoted);
+    EXPECT_EQ(saveInAProcess("CY", 900), 1);
+    EXPECT_EQ(readFile(file()), unquoted);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
+}
