@@ -149,7 +149,7 @@ void syncFolder(const fs::path& folder)
 
 // The programs holding a lock on the file or folder with this inode number, from the
 // system's table of locks: one "kind pid" entry for each, in the table's order; empty when no
-// one holds one.  Those waiting for a lock are not counted.  Matched by the inode number
+// one there holds one, nothing when the table cannot be read.  Those waiting for a lock are not counted.  Matched by the inode number
 // alone, since on some file systems (btrfs) the table gives another device number than stat
 // does: a lock on a file of another file system with the same number only makes a save wait
 // for it as well.
