@@ -512,8 +512,8 @@ private:
             noteMissing(reasonOf(errno));
         if (gone == Attempt::Busy && !tableIsWhole)
             busy_ = "the lock file " + file_.filename().string()
-                    + " belongs to another user, who may be saving: it is not for this game to "
-                      "remove";
+                    + " belongs to another user and may still be held by a save that this game "
+                      "cannot see";
         return gone;
     }
 
