@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -301,7 +302,7 @@ struct CopyRuns {
     int slowFsyncMs = 0;
     bool flockFails = false;
     bool recordLocksFail = false;
-    bool ownPidNamespace = false;  // as desktop sandboxes run programs; needs root
+    bool ownPidNamespace = false;  // as desktop sandboxes run programs: pidNamespacesAllowed()
 };
 
 // Starts save_once on file as a copy of the game that enters name and waits for its standard
@@ -431,6 +432,16 @@ TEST_F(TwoCopies, CopiesSavingAtOnceKeepEveryNameWhateverStandsAtTheLockPath)
 
 namespace {
 
+// Whether this machine lets the test start a copy in a PID namespace of its own: as root, and
+// where the system allows new namespaces (a container may not).
+bool pidNamespacesAllowed()
+{
+    static const bool allowed =
+        ::geteuid() == 0
+        && std::system("unshare --pid --fork --mount-proc true >/dev/null 2>&1") == 0;
+    return allowed;
+}
+
 // The lock file's identity, to tell that it is the same file and not one put in its place;
 // 0 when there is none.
 ino_t inodeOf(const std::filesystem::path& path)
@@ -453,6 +464,10 @@ TEST_F(TwoCopies, AnotherUsersLockFileIsWaitedForWhileItIsHeld)
     ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
     for (const bool ownPidNamespace : {false, true}) {
         SCOPED_TRACE(ownPidNamespace ? "the copy in a PID namespace of its own" : "the copy beside root");
+        if (ownPidNamespace && !pidNamespacesAllowed()) {
+            std::cout << "left out, no PID namespace may be made here\n";
+            continue;
+        }
         writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
         ASSERT_EQ(::chown(file().c_str(), 65534, 65534), 0);
         const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
@@ -497,6 +512,10 @@ TEST_F(TwoCopies, AnotherUsersLockFileIsReplacedOnlyWhereNoHolderCanHideFromTheT
     const std::string before = H + " 1             1 \r\nOLD, 100 \r\n";
     for (const bool ownPidNamespace : {false, true}) {
         SCOPED_TRACE(ownPidNamespace ? "the copy in a PID namespace of its own" : "the copy beside root");
+        if (ownPidNamespace && !pidNamespacesAllowed()) {
+            std::cout << "left out, no PID namespace may be made here\n";
+            continue;
+        }
         writeFile(file(), before);
         ASSERT_EQ(::chown(file().c_str(), 65534, 65534), 0);
         const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
@@ -555,8 +574,8 @@ TEST_F(TwoCopies, ARecordLockOnTheLockFileIsWaitedForWhileItIsHeld)
     }
     for (const Holder& h : holders) {
         SCOPED_TRACE(h.what);
-        if (h.ownPidNamespace && ::geteuid() != 0) {
-            std::cout << "left out, needs root: " << h.what << "\n";
+        if (h.ownPidNamespace && !pidNamespacesAllowed()) {
+            std::cout << "left out, no PID namespace may be made here: " << h.what << "\n";
             continue;
         }
         std::filesystem::remove(file());
