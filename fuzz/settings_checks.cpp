@@ -8,15 +8,6 @@
 
 namespace {
 
-// A name the writer puts into the file unquoted comes back the same only when it holds no
-// separator and does not begin with what the reader skips or takes as a quote.
-bool survivesTheFile(const std::string& name)
-{
-    if (!name.empty() && (name.front() == ' ' || name.front() == '"'))
-        return false;
-    return name.find_first_of(",\r\n") == std::string::npos;
-}
-
 // The places the file keeps: those with a score above 0, in order.
 std::vector<std::pair<std::string, int>> keptPlaces(const ScoreBook& book)
 {
@@ -35,10 +26,7 @@ std::string checkSettingsBytes(std::string_view bytes)
     if (!readSettings(bytes, book))
         return book == ScoreBook{} ? "" : "a file with another header changed the book";
 
-    for (const auto& [name, score] : keptPlaces(book))
-        if (!survivesTheFile(name))
-            return "";  // such a name does not come back as written; nothing more to compare
-
+    // Every name the reader gives comes back as it was, in quotes where it needs them.
     const std::string written = formatSettings(book);
     ScoreBook again;
     if (!readSettings(written, again))
@@ -49,5 +37,7 @@ std::string checkSettingsBytes(std::string_view bytes)
         return "the high-score places did not read back as written";
     if (formatSettings(again) != written)
         return "writing the book read back gives other bytes";
+    if (lineNotUnderstood(written))
+        return "the file written for a book holds a line the reader cannot take";
     return "";
 }

@@ -9,7 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -147,23 +149,25 @@ void syncFolder(const fs::path& folder)
 
 // The programs holding a lock on the file or folder with this inode number, from the
 // system's table of locks: one "kind pid" entry for each, in the table's order; empty when no
-// one holds one.  Those waiting for a lock are not counted.  Matched by the inode number
+// one there holds one, nothing when the table cannot be read.  Those waiting for a lock are not counted.  Matched by the inode number
 // alone, since on some file systems (btrfs) the table gives another device number than stat
 // does: a lock on a file of another file system with the same number only makes a save wait
 // for it as well.
-std::string lockHolders(ino_t inode)
+std::optional<std::string> lockHoldersIfKnown(ino_t inode)
 {
     std::string holders;
     const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return holders;
+        return std::nullopt;
     std::string table;
     char block[16 * 1024];
     for (ssize_t got; (got = ::read(fd, block, sizeof block)) != 0;) {
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            break;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
         table.append(block, static_cast<std::size_t>(got));
     }
     ::close(fd);
@@ -192,6 +196,27 @@ std::string lockHolders(ino_t inode)
         line = next + 1;
     }
     return holders;
+}
+
+// The same, empty when the table cannot be read: good for telling that a lock changed hands,
+// not for telling that no one holds one.
+std::string lockHolders(ino_t inode)
+{
+    return lockHoldersIfKnown(inode).value_or(std::string());
+}
+
+// Whether the system's table of locks lists every lock held on this machine.  It leaves out
+// the locks of processes outside the PID namespace of the /proc it is read from: a game run
+// in a namespace of its own (as desktop sandboxes run programs) would find another user's
+// save that holds the lock missing from it.  Only a process of the first namespace, whose
+// number the kernel fixes, reading a /proc of that namespace (where /proc/self names it at
+// all) sees them all.
+bool lockTableIsWhole()
+{
+    constexpr std::string_view kFirstNamespace = "pid:[4026531836]";
+    char link[64] = {};
+    const ssize_t length = ::readlink("/proc/self/ns/pid", link, sizeof link - 1);
+    return length > 0 && std::string_view(link, static_cast<std::size_t>(length)) == kFirstNamespace;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -229,32 +254,110 @@ Attempt waitForLock(TryLock attempt, Holders holders)
     }
 }
 
-// An exclusive lock on an open file, by flock, or where the file system has no flock (it
-// fails with ENOLCK or EINVAL there) by an open file description's record lock, which lives
-// and dies with the descriptor as flock's does.
-Attempt tryExclusive(int fd, bool& recordLock)
+// The kinds of lock a file system offers, learnt as they are tried: where flock or record locks
+// are missing, they fail with ENOLCK, EINVAL or EOPNOTSUPP.
+struct LockKinds {
+    bool flock = true;
+    bool record = true;  // an open file description's record lock (F_OFD_SETLK)
+
+    bool any() const { return flock || record; }
+};
+
+bool missingKind(int error)
 {
-    for (;;) {
-        if (!recordLock) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-                return Attempt::Taken;
-            if (errno == EINTR)
-                continue;
-            if (errno == EWOULDBLOCK)
-                return Attempt::Busy;
-            if (errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP)
-                return Attempt::Unavailable;
-            recordLock = true;
+    return error == ENOLCK || error == EINVAL || error == EOPNOTSUPP;
+}
+
+// A record lock on the whole file, of the kind that lives and dies with the open file
+// description as flock's does.  It conflicts with every record lock another process holds
+// (fcntl's and lockf's), which flock does not see.
+struct flock wholeFile(short type)
+{
+    struct flock whole {};
+    whole.l_type = type;
+    whole.l_whence = SEEK_SET;
+    return whole;
+}
+
+// An exclusive lock on an open file, of each kind the file system offers: flock, which this
+// program's other copies and earlier versions take, and a record lock over the whole file,
+// which conflicts with the fcntl and lockf locks other programs take.  Busy while anyone holds
+// either; Unavailable when neither kind can be had.
+Attempt tryExclusive(int fd, LockKinds& kinds)
+{
+    bool flocked = false;
+    while (kinds.flock) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            flocked = true;
+            break;
         }
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
-            return Attempt::Taken;
         if (errno == EINTR)
             continue;
-        return errno == EAGAIN || errno == EACCES ? Attempt::Busy : Attempt::Unavailable;
+        if (errno == EWOULDBLOCK)
+            return Attempt::Busy;
+        if (!missingKind(errno))
+            return Attempt::Unavailable;
+        kinds.flock = false;
     }
+    while (kinds.record) {
+        struct flock whole = wholeFile(F_WRLCK);
+        if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        const int error = errno;
+        if (error == EAGAIN || error == EACCES || !missingKind(error)) {
+            if (flocked)
+                ::flock(fd, LOCK_UN);
+            errno = error;
+            return error == EAGAIN || error == EACCES ? Attempt::Busy : Attempt::Unavailable;
+        }
+        kinds.record = false;
+    }
+    if (!kinds.any()) {
+        errno = ENOLCK;
+        return Attempt::Unavailable;
+    }
+    return Attempt::Taken;
+}
+
+// Whether anyone holds a lock of either kind on an open file, judged by asking for the locks
+// without keeping them: nothing when the file system offers neither kind, so that no one can
+// be told from anyone.
+std::optional<bool> heldByAnyone(int fd)
+{
+    LockKinds kinds;
+    bool flocked = false;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            flocked = true;
+            break;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EWOULDBLOCK)
+            return true;
+        if (!missingKind(errno))
+            return std::nullopt;
+        kinds.flock = false;
+        break;
+    }
+    if (flocked)
+        ::flock(fd, LOCK_UN);
+    for (;;) {
+        struct flock whole = wholeFile(F_WRLCK);
+        if (::fcntl(fd, F_OFD_GETLK, &whole) == 0)
+            return whole.l_type != F_UNLCK;
+        if (errno == EINTR)
+            continue;
+        if (!missingKind(errno))
+            return std::nullopt;
+        kinds.record = false;
+        break;
+    }
+    if (!kinds.any())
+        return std::nullopt;
+    return false;
 }
 
 // The lock that saves hold from reading the file to replacing it.  Two locks are taken, in
@@ -262,13 +365,16 @@ Attempt tryExclusive(int fd, bool& recordLock)
 //  - a lock on the folder itself, which every copy of the game that may write into the
 //    folder can take, whatever stands in it;
 //  - a lock on a file beside the settings file, the one that other programs (and earlier
-//    versions of this one) know.  The lock file goes again when the lock is released; one
-//    left by a program that was killed is simply taken over, and one left by another user
-//    (a save run as root), which this user may not open, is replaced once no one holds it.
-//    Something else at its name (a folder, a pipe) is left alone, and the folder's lock
-//    does.
-// On a file system without flock, the lock file is locked by a record lock instead.  Only
-// when neither lock can be had does a save go ahead without one, and says why.
+//    versions of this one) know: flock and a record lock on the whole file together, so that
+//    a program holding either kind (flock, fcntl or lockf) is waited for.
+// The lock file goes again when the lock is released, and is never removed or replaced while
+// anyone may hold it: only while this save holds it, in every kind the file system offers; or
+// when no lock of any kind can be had on it, the file this save has just made itself; or, for
+// a lock file another user left that this user may not open (a save run as root), once the
+// system's table of locks, read where it lists every lock, shows no one holding it.  One left
+// by a program that was killed is simply taken over.  Something else at its name (a folder, a
+// pipe) is left alone, and the folder's lock does.  Only when no lock at all can be had does
+// a save go ahead without one, and says why.
 class SaveLock {
 public:
     SaveLock(fs::path folder, fs::path file) : folder_(std::move(folder)), file_(std::move(file)) {}
@@ -297,6 +403,10 @@ public:
     bool held() const { return folderFd_ >= 0 || fileFd_ >= 0; }
     // Why no lock could be had, when none was.
     std::string missing() const { return held() ? std::string() : missing_; }
+    // Why the save failed, when take() returned false.
+    const std::string& busy() const { return busy_; }
+    // The kinds of lock the lock file's file system offers.
+    const LockKinds& kinds() const { return kinds_; }
 
 private:
     Attempt takeFolderLock()
@@ -330,9 +440,15 @@ private:
     Attempt takeFileLock()
     {
         for (;;) {
-            const int fd = ::open(file_.c_str(),
-                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                                  0600);
+            constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+            bool made = true;
+            int fd = ::open(file_.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+            if (fd < 0 && errno == EEXIST) {
+                made = false;
+                fd = ::open(file_.c_str(), kFlags);
+                if (fd < 0 && errno == ENOENT)
+                    continue;  // its holder removed it meanwhile
+            }
             if (fd < 0)
                 return openFailed(errno);
             struct stat info {};
@@ -341,14 +457,16 @@ private:
                 noteMissing("the lock file's place is taken by something else");
                 return Attempt::Unavailable;
             }
-            bool recordLock = recordLock_;
-            const Attempt taken = waitForLock([&] { return tryExclusive(fd, recordLock); },
+            const Attempt taken = waitForLock([&] { return tryExclusive(fd, kinds_); },
                                               [&info] { return lockHolders(info.st_ino); });
-            recordLock_ = recordLock;
             if (taken != Attempt::Taken) {
-                if (taken == Attempt::Unavailable)
-                    noteMissing(reasonOf(errno));
+                const int error = errno;
+                // No one can hold a lock where none can be had: the file made for it goes.
+                if (taken == Attempt::Unavailable && made && !kinds_.any())
+                    ::unlink(file_.c_str());
                 ::close(fd);
+                if (taken == Attempt::Unavailable)
+                    noteMissing(reasonOf(error));
                 return taken;
             }
             struct stat named {};
@@ -361,8 +479,10 @@ private:
         }
     }
 
-    // The lock file is there but this user may not open it: left by a save of another user,
-    // it is replaced once no one holds it.  Another kind of thing at its name stays.
+    // The lock file is there but this user may not open it, so may not lock it either: left
+    // by a save of another user, who removes it on leaving.  It is waited for while it stands,
+    // and replaced only once the system's table of locks, where it lists every lock, shows no
+    // one holding it.  Another kind of thing at its name stays.
     Attempt openFailed(int error)
     {
         struct stat there {};
@@ -372,12 +492,15 @@ private:
             return Attempt::Unavailable;
         }
         const ino_t inode = there.st_ino;
+        const bool tableIsWhole = lockTableIsWhole();
         const Attempt gone = waitForLock(
             [&] {
                 struct stat now {};
                 if (::lstat(file_.c_str(), &now) != 0 || now.st_ino != inode)
                     return Attempt::Taken;  // its holder removed it
-                if (!lockHolders(inode).empty())
+                const std::optional<std::string> holders =
+                    tableIsWhole ? lockHoldersIfKnown(inode) : std::nullopt;
+                if (!holders || !holders->empty())
                     return Attempt::Busy;
                 return ::unlink(file_.c_str()) == 0 || errno == ENOENT ? Attempt::Taken
                                                                          : Attempt::Unavailable;
@@ -387,6 +510,10 @@ private:
             return takeFileLock();
         if (gone == Attempt::Unavailable)
             noteMissing(reasonOf(errno));
+        if (gone == Attempt::Busy && !tableIsWhole)
+            busy_ = "the lock file " + file_.filename().string()
+                    + " belongs to another user and may still be held by a save that this game "
+                      "cannot see";
         return gone;
     }
 
@@ -401,8 +528,9 @@ private:
     fs::path file_;
     int folderFd_ = -1;
     int fileFd_ = -1;
-    bool recordLock_ = false;  // the file system has no flock
+    LockKinds kinds_;
     std::string missing_;
+    std::string busy_;
 };
 
 bool isTemporaryName(std::string_view name, std::string_view prefix)
@@ -414,7 +542,8 @@ bool isTemporaryName(std::string_view name, std::string_view prefix)
 }
 
 // A save that was killed half-way leaves its temporary file behind.  Each save holds a lock on
-// its own temporary file for as long as it writes, and the lock dies with it; so a file that
+// its own temporary file for as long as it writes (flock, and a record lock where the file
+// system offers one), and the lock dies with it; so a file that
 // bears the marker in its name, belongs to this user and is locked by no one is provably what
 // a killed save left, and goes.  Called while the save lock is held, so that no save can be
 // between creating its file and locking it.
@@ -431,7 +560,7 @@ void removeAbandonedTemporaries(const fs::path& folder, std::string_view prefix)
             continue;
         struct stat info {};
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            && heldByAnyone(fd) == false)
             ::unlink(path.c_str());
         ::close(fd);
     }
@@ -469,8 +598,9 @@ WriteResult replace(const fs::path& requested, const Rewrite* rewrite, std::stri
     SaveLock lock(folder, folder / ("." + name + std::string(kLockMarker)));
     if (!lock.take())
         return {WriteResult::Outcome::Failed,
-                "another program has kept the file locked for more than "
-                    + std::to_string(kLockPatience.count()) + " seconds"};
+                !lock.busy().empty() ? lock.busy()
+                                     : "another program has kept the file locked for more than "
+                                           + std::to_string(kLockPatience.count()) + " seconds"};
     const std::string prefix = "." + name + std::string(kTemporaryMarker);
     if (lock.held())
         removeAbandonedTemporaries(folder, prefix);
@@ -487,7 +617,10 @@ WriteResult replace(const fs::path& requested, const Rewrite* rewrite, std::stri
         const std::optional<std::string> current = readRegularFile(file, readError);
         if (readError)
             return failed(readError.value());
-        rewritten = (*rewrite)(current);
+        Rewritten worked = (*rewrite)(current);
+        if (!worked.bytes)
+            return {WriteResult::Outcome::Failed, std::move(worked.whyKept)};
+        rewritten = std::move(*worked.bytes);
         bytes = rewritten;
     }
 
@@ -498,8 +631,9 @@ WriteResult replace(const fs::path& requested, const Rewrite* rewrite, std::stri
     if (fd < 0)
         return failed(errno);
     // Held until the file is gone or has taken the name: a save that finds it unlocked knows
-    // its writer is dead.
-    ::flock(fd, LOCK_EX | LOCK_NB);
+    // its writer is dead.  Of both kinds, so that it holds where flock is missing too.
+    LockKinds kinds = lock.kinds();
+    tryExclusive(fd, kinds);
 
     // Each step runs only while all before it succeeded; the first failure gives the reason.
     error = 0;

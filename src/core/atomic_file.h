@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 // The steps of a replacement, in order.  Write comes once for each block written.
 enum class WriteStep {
@@ -40,9 +41,23 @@ struct WriteResult {
     bool written() const { return outcome == Outcome::Written; }
 };
 
+// What a rewrite makes of a file: its new contents, or why what it holds now must stay.
+struct Rewritten {
+    Rewritten(std::string contents) : bytes(std::move(contents)) {}
+    static Rewritten keep(std::string why)
+    {
+        Rewritten kept{std::string()};
+        kept.bytes.reset();
+        kept.whyKept = std::move(why);
+        return kept;
+    }
+    std::optional<std::string> bytes;
+    std::string whyKept;  // when there are no bytes: the save fails for this reason
+};
+
 // The new contents of a file worked out from what it holds now (nothing when there is no
 // file yet).
-using Rewrite = std::function<std::string(const std::optional<std::string>& current)>;
+using Rewrite = std::function<Rewritten(const std::optional<std::string>& current)>;
 
 // Replaces file with the contents that rewrite works out from its current ones, read while a
 // lock on its folder and one on a file beside it are held, so that two programs doing the

@@ -11,8 +11,8 @@ inline constexpr int kPointsPerPeekLeft = 50;
 inline constexpr int kPointsPerLetterUnseen = 100;
 
 // The points of a right guess with the word as it stands: the points for the word, for every
-// peek left and for every letter never uncovered, and the bonuses of the play level and the
-// word set.
+// peek left and for each of its letters less one for every peek that showed a letter (a
+// repeat peek on a letter counting again), and the bonuses of the play level and the word set.
 std::int16_t wordScore(const GameSession& session, const ScoreBook& book);
 
 // Scores and totals are 16-bit.  The options of the menu keep every score far inside that

@@ -30,6 +30,17 @@ std::string numberField(int number)
     return signedNumberText(number) + " ";
 }
 
+// A name as the file holds it: as it is, or in double quotes where the reader would otherwise
+// end it early (at a comma or a line end), skip its leading spaces or take its first character
+// for a quote.  A name in quotes cannot hold one, and no name the reader gives or the name box
+// lets through both needs the quotes and holds one.
+std::string nameField(const std::string& name)
+{
+    const bool quoted = name.find_first_of(",\r\n") != std::string::npos
+                        || (!name.empty() && (name.front() == ' ' || name.front() == '"'));
+    return quoted ? '"' + name + '"' : name;
+}
+
 // Reads the file field by field.  Fields end at a comma or a line end (CR, LF or CR LF), so
 // lines are not counted; every read that finds nothing left to read fails.
 class FieldReader {
@@ -64,6 +75,7 @@ public:
         bool failed = false;  // nothing left to read, or beyond 16 bits
         bool isNumber = false;
         std::int16_t value = 0;
+        bool blank = false;  // the field holds nothing at all
     };
 
     Number readNumber()
@@ -79,7 +91,17 @@ public:
         // anything else already begins the next one.
         skipSpaces();
         takeSeparator();
-        return parseNumber(token);
+        Number number = parseNumber(token);
+        number.blank = token.empty();
+        return number;
+    }
+
+    std::size_t position() const { return pos_; }
+
+    // Whether nothing is left but spaces and line ends.
+    bool onlyBlanksLeft() const
+    {
+        return bytes_.find_first_not_of(" \r\n", pos_) == std::string_view::npos;
     }
 
 private:
@@ -146,6 +168,61 @@ bool readOption(FieldReader& in, Value& option)
     return true;
 }
 
+// The line, counted from 1, on which the byte at pos stands.
+int lineAt(std::string_view bytes, std::size_t pos)
+{
+    int line = 1;
+    for (std::size_t i = 0; i < pos && i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
+struct Reading {
+    bool header = true;                    // false: another program's file, nothing read
+    std::optional<int> lineNotUnderstood;  // see lineNotUnderstood()
+};
+
+Reading readInto(std::string_view bytes, ScoreBook& book)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    FieldReader in(bytes);
+    Reading reading;
+    const std::optional<std::string> header = in.readText();
+    if (!header)
+        return reading;
+    if (*header != kHeader)
+        return {false, std::nullopt};
+    // A field that is not what belongs there loses what follows it, if anything does: a
+    // file cut short loses nothing by it.
+    auto notUnderstood = [&](std::size_t fieldAt) {
+        if (!reading.lineNotUnderstood && !in.onlyBlanksLeft())
+            reading.lineNotUnderstood = lineAt(bytes, fieldAt);
+        return reading;
+    };
+    std::size_t fieldAt = in.position();
+    if (!readOption(in, book.playLevel))
+        return notUnderstood(fieldAt);
+    fieldAt = in.position();
+    if (!readOption(in, book.wordSet))
+        return notUnderstood(fieldAt);
+    for (HighScore& place : book.highScores) {
+        std::optional<std::string> name = in.readText();
+        if (!name)
+            return reading;  // the end, or a quote that runs to it
+        place.name = std::move(*name);
+        fieldAt = in.position();
+        const FieldReader::Number score = in.readNumber();
+        if (score.failed)
+            return notUnderstood(fieldAt);
+        place.points = score.isNumber ? score.value : 0;
+        if (!score.isNumber && !score.blank)
+            notUnderstood(fieldAt);  // read on by the rules all the same
+    }
+    return reading;
+}
+
 } // namespace
 
 std::string formatSettings(const ScoreBook& book)
@@ -160,7 +237,7 @@ std::string formatSettings(const ScoreBook& book)
     for (const HighScore& place : book.highScores) {
         if (place.points <= 0)
             continue;
-        bytes += place.name + "," + numberField(place.points);
+        bytes += nameField(place.name) + "," + numberField(place.points);
         bytes += kLineEnd;
     }
     return bytes;
@@ -168,27 +245,13 @@ std::string formatSettings(const ScoreBook& book)
 
 bool readSettings(std::string_view bytes, ScoreBook& book)
 {
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    FieldReader in(bytes);
-    const std::optional<std::string> header = in.readText();
-    if (!header)
-        return true;
-    if (*header != kHeader)
-        return false;
-    if (!readOption(in, book.playLevel) || !readOption(in, book.wordSet))
-        return true;
-    for (HighScore& place : book.highScores) {
-        std::optional<std::string> name = in.readText();
-        if (!name)
-            return true;
-        place.name = std::move(*name);
-        const FieldReader::Number score = in.readNumber();
-        if (score.failed)
-            return true;
-        place.points = score.isNumber ? score.value : 0;
-    }
-    return true;
+    return readInto(bytes, book).header;
+}
+
+std::optional<int> lineNotUnderstood(std::string_view bytes)
+{
+    ScoreBook ignored;
+    return readInto(bytes, ignored).lineNotUnderstood;
 }
 
 WriteResult saveSettings(const ScoreBook& book, const std::filesystem::path& file)
@@ -248,11 +311,19 @@ WriteResult SettingsFile::save(ScoreBook& book, std::optional<Option> chosen)
 
     ScoreBook merged;
     const WriteResult result = rewriteFileAtomically(
-        file_, [&](const std::optional<std::string>& current) {
+        file_, [&](const std::optional<std::string>& current) -> Rewritten {
             // Missing, or another file: the start-up values, as for a first start.
             merged = ScoreBook{};
-            if (current)
-                readSettings(*current, merged);
+            if (current) {
+                const Reading reading = readInto(*current, merged);
+                // What was read of it is less than it holds: written back, the entries after
+                // that line would be lost.
+                if (reading.lineNotUnderstood)
+                    return Rewritten::keep("the game cannot read line "
+                                           + std::to_string(*reading.lineNotUnderstood)
+                                           + " of the file, and writing it anew would lose what "
+                                             "follows");
+            }
             if (playLevelChosen_)
                 merged.playLevel = book.playLevel;
             if (wordSetChosen_)

@@ -2,7 +2,8 @@
 //
 // Plain text, UTF-8 without a byte-order mark, every line ended by CR LF: the header line, the options line
 // (the play level and the word set, the second at column 15), then "name,score" for each place
-// with a score above 0.
+// with a score above 0; a name that the reader would not give back as it is (one holding a
+// comma or a line end, or beginning with a space or a double quote) in double quotes.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,14 @@ std::string formatSettings(const ScoreBook& book);
 // then nothing was read and nothing is to be shown.  A UTF-8 byte-order mark before the
 // header, as some editors put there, is passed over.
 bool readSettings(std::string_view bytes, ScoreBook& book);
+
+// The first line of the file's bytes, counted from 1, on which a field is not what belongs
+// there (an option or a score that is no number or beyond 16 bits) while more follows it;
+// nothing when there is none, or the file has another header.  Read by the rules, such a file
+// gives the entries after that line wrong or not at all, and a save that wrote back what was
+// read would lose them: a save leaves it as it is.  A file cut short in the middle of a line
+// loses nothing by it, and an empty score field reads as 0 without disturbing what follows.
+std::optional<int> lineNotUnderstood(std::string_view bytes);
 
 // Writes the book as the whole file, replacing the old one only once the new one is whole (see
 // rewriteFileAtomically for what is replaced and what is left alone).
@@ -50,7 +59,8 @@ public:
     // player has just chosen (and every option chosen since the last save that succeeded); the
     // other option keeps its value on disk.  Once written, book's table is the merged one, and
     // its options stay as this copy has them.  A change that could not be written stays
-    // pending for the next save.  With nothing pending the file is left untouched.
+    // pending for the next save.  With nothing pending the file is left untouched, and so is
+    // a file with a line the reader cannot take (lineNotUnderstood): the save fails.
     WriteResult save(ScoreBook& book, std::optional<Option> chosen = std::nullopt);
 
     // The player has chosen the option: the next save writes it.

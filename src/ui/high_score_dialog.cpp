@@ -104,7 +104,9 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     setFixedSize(client.size());
 
     if (mainWindow != nullptr) {
-        setWindowModality(Qt::WindowModal);
+        // Not modal: the main window takes no input while the dialog is shown (the main
+        // window disables itself), but a modal dialog would also keep the window manager's
+        // close from it, and its close button ends the game at any time.
         winId();
         windowHandle()->setTransientParent(mainWindow->window()->windowHandle());
         // A click on the main window makes the window manager activate it, and the keys

@@ -19,8 +19,9 @@ class HighScoreDialog : public QWidget {
 public:
     // The dialog is no child of the main window, so that disabling the main window leaves it
     // usable, but it belongs to it: it stays in front of it and out of the taskbar, and while
-    // it is shown the main window takes no input, not even a close from the window manager,
-    // nor keeps the keyboard when a click activates it.  It deletes itself when closed.  The
+    // it is shown the main window takes no input but the window manager's close (which ends
+    // the game with the name in the box entered), nor keeps the keyboard when a click
+    // activates it.  It deletes itself when closed.  The
     // name is entered by the move EnterName, which play runs on the game.
     using Play = std::function<Events(const Move&)>;
     explicit HighScoreDialog(Play play, QWidget* mainWindow = nullptr);

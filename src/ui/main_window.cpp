@@ -368,7 +368,10 @@ void MainWindow::endNow()
 
 void MainWindow::saveForSession()
 {
-    // The dialogs waiting for the player close, as closing them by hand would.
+    // The dialogs waiting for the player close, as closing them by hand would: the name
+    // dialog, and the message boxes.
+    if (highScoreDialog_ && highScoreDialog_->isVisible())
+        highScoreDialog_->close();
     for (int dialogs = 0; dialogs < 16; ++dialogs) {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->close())

@@ -1,7 +1,9 @@
 #include "ui/save_watch.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -61,6 +63,8 @@ void SaveWatch::takeNews()
 {
     newsComing_ = false;
     const SaveNews news = saver_.collect(book_);
+    if (sessionWait_ && saver_.idle())
+        sessionWait_->quit();
     if (news.tableChanged)
         emit tableChanged();
     if (!ending_) {
@@ -180,7 +184,16 @@ void SaveWatch::endNow()
         reportLoss(saver_.failureReason(), lost);
 }
 
+// The session waits for the answer, and the player need not: the event loop runs meanwhile,
+// so that the window goes on answering as it does for every save, until the last save has
+// ended and its news is in.
 void SaveWatch::finishForSession()
 {
-    saver_.waitUntilIdle(Clock::now() + kLastAttempt);
+    if (saver_.idle() && !newsComing_)
+        return;
+    QEventLoop waiting;
+    sessionWait_ = &waiting;
+    QTimer::singleShot(kLastAttempt, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    sessionWait_ = nullptr;
 }

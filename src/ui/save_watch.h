@@ -16,6 +16,7 @@
 #include "core/score_book.h"
 #include "core/settings_saver.h"
 
+class QEventLoop;
 class QWidget;
 
 class SaveWatch : public QObject {
@@ -56,7 +57,8 @@ public:
     void endNow();
 
     // The session asks the program to save what it holds, without ending it: waits here for
-    // the saves under way, for as long as a save may wait.
+    // the saves under way, for as long as a save may wait, while the window goes on
+    // answering.
     void finishForSession();
 
     // The program ended with changes that no save could write (and not by the player's
@@ -85,4 +87,5 @@ private:
     bool lost_ = false;
     QPointer<QMessageBox> question_;
     QPointer<QMessageBox> told_;  // the last message box shown of a save
+    QEventLoop* sessionWait_ = nullptr;  // while the session waits for the saves
 };

@@ -82,6 +82,28 @@ TEST(SettingsRoundTrip, WhatIsWrittenReadsBackAsItWas)
     }
 }
 
+// A name that a hand-edited file gives the reader in quotes (a comma, a line end, leading
+// spaces) goes back into quotes, and reads back the same however often it is written.
+TEST(SettingsRoundTrip, EveryNameTheReaderGivesIsWrittenSoThatItReadsBackTheSame)
+{
+    const std::string hand = "Lexipeek Initialization Data\r\n 1             1 \r\n"
+                             "\"Ann, Lee\", 1200 \r\n\"  Sue\"x, 1150 \r\n\"two\r\nlines\", 1100 \r\n"
+                             "O\"Neil, 1050 \r\nJo  , 1000 \r\n, 950 \r\n\",\", 900 \r\n";
+    ScoreBook book;
+    ASSERT_TRUE(readSettings(hand, book));
+    ASSERT_EQ(tableOf(book), "Ann, Lee 1200;   Sue 1150; two\r\nlines 1100; O\"Neil 1050; Jo   1000; "
+                             " 950; , 900; ");
+    const std::string written = formatSettings(book);
+    EXPECT_EQ(written, "Lexipeek Initialization Data\r\n 1             1 \r\n"
+                       "\"Ann, Lee\", 1200 \r\n\"  Sue\", 1150 \r\n\"two\r\nlines\", 1100 \r\n"
+                       "O\"Neil, 1050 \r\nJo  , 1000 \r\n, 950 \r\n\",\", 900 \r\n");
+    ScoreBook again;
+    ASSERT_TRUE(readSettings(written, again));
+    EXPECT_EQ(again.highScores, book.highScores);
+    EXPECT_EQ(lineNotUnderstood(written), std::nullopt);
+    EXPECT_EQ(formatSettings(again), written);
+}
+
 namespace {
 
 // UTF-8 for text of the Basic Multilingual Plane, as the name box hands its text over.
@@ -162,6 +184,7 @@ struct Damaged {
     bool headerMatches;
     int playLevel, wordSet;
     std::vector<std::pair<std::string, int>> entries;  // the places read; the rest stay empty
+    int lineNotUnderstood = 0;  // the line a save may not write back, 0 for none
 };
 
 std::string repeated(const std::string& line, int times)
@@ -196,20 +219,29 @@ TEST(SettingsReader, DamagedFilesKeepWhatWasReadBeforeTheFirstFailure)
         {"unterminated quote", H + "\r\n 2 2 \r\nANN, 5 \r\n\"BOB, 4 \r\n", true, 2, 2,
          {{"ANN", 5}}},
         {"score that is no number reads 0", H + "\r\n 1 2 \r\nANN,lots\r\nBOB, 9 \r\n", true, 1, 2,
+         {{"ANN", 0}, {"BOB", 9}}, 3},
+        {"the last score no number", H + "\r\n 1 2 \r\nBOB, 9 \r\nANN,lots\r\n\r\n", true, 1, 2,
+         {{"BOB", 9}, {"ANN", 0}}},
+        {"an empty score reads 0", H + "\r\n 1 2 \r\nANN,\r\nBOB, 9 \r\n", true, 1, 2,
          {{"ANN", 0}, {"BOB", 9}}},
+        {"a name with a comma, unquoted", H + "\r\n 1 1 \r\nAnn, Lee, 1200 \r\nBob, 1100 \r\n", true,
+         1, 1, {{"Ann", 0}, {"1200 ", 0}, {"1100 ", 0}}, 3},
+        {"a name with a comma, quoted", H + "\r\n 1 1 \r\n\"Ann, Lee\", 1200 \r\nBob, 1100 \r\n", true,
+         1, 1, {{"Ann, Lee", 1200}, {"Bob", 1100}}},
         {"score 32767 and -32768 fit", H + "\r\n 1 1 \r\nA, 32767 \r\nB,-32768 \r\n", true, 1, 1,
          {{"A", 32767}, {"B", -32768}}},
         {"score 32768 fails", H + "\r\n 2 2 \r\nA, 10 \r\nB, 32768 \r\nC, 5 \r\n", true, 2, 2,
-         {{"A", 10}, {"B", 0}}},
-        {"score -32769 fails", H + "\r\n 2 2 \r\nA,-32769 \r\nC, 5 \r\n", true, 2, 2, {{"A", 0}}},
-        {"option out of 16 bits fails", H + "\r\n 3 99999 \r\nA, 10 \r\n", true, 3, 1, {}},
-        {"option that is no number fails", H + "\r\n hard 2 \r\nA, 10 \r\n", true, 1, 1, {}},
+         {{"A", 10}, {"B", 0}}, 4},
+        {"score -32769 fails", H + "\r\n 2 2 \r\nA,-32769 \r\nC, 5 \r\n", true, 2, 2, {{"A", 0}}, 3},
+        {"option out of 16 bits fails", H + "\r\n 3 99999 \r\nA, 10 \r\n", true, 3, 1, {}, 2},
+        {"option that is no number fails", H + "\r\n hard 2 \r\nA, 10 \r\n", true, 1, 1, {}, 2},
+        {"options cut short", H + "\r\n 3  \r\n", true, 3, 1, {}},
         {"out-of-range option kept", H + "\r\n 9 0 \r\n", true, 9, 0, {}},
         {"name without score", H + "\r\n 2 1 \r\nANN, 5 \r\nBOB", true, 2, 1,
          {{"ANN", 5}, {"BOB", 0}}},
         {"NUL bytes", H + "\r\n 2 1 \r\nA\0B, 5 \r\n\0\0\0"s, true, 2, 1,
          {{"A\0B"s, 5}, {"\0\0\0"s, 0}}},
-        {"binary garbage after header", H + "\r\n\x01\xff\xfe\x80,\x1b[0m", true, 1, 1, {}},
+        {"binary garbage after header", H + "\r\n\x01\xff\xfe\x80,\x1b[0m", true, 1, 1, {}, 2},
         {"binary garbage", "\x7f" "ELF\x02\x01\x01\0\0\r\n\xff"s, false, 1, 1, {}},
         {"thousand entries", H + "\r\n 2 2 \r\n" + repeated("X, 3 \r\n", 1000), true, 2, 2,
          std::vector<std::pair<std::string, int>>(10, {"X", 3})},
@@ -231,6 +263,7 @@ TEST(SettingsReader, DamagedFilesKeepWhatWasReadBeforeTheFirstFailure)
             expected.highScores[i].points = static_cast<std::int16_t>(c.entries[i].second);
         }
         EXPECT_EQ(book.highScores, expected.highScores);
+        EXPECT_EQ(lineNotUnderstood(c.bytes).value_or(0), c.lineNotUnderstood);
     }
 }
 

@@ -6,6 +6,7 @@
 // It also plays a slow disk or a file system without flock, as these variables ask:
 //   LEXIPEEK_SLOW_FSYNC_MS=N   every flush to disk takes N milliseconds more
 //   LEXIPEEK_FLOCK_FAILS=1     every flock fails with ENOLCK, as on a file system without it
+//   LEXIPEEK_RECORD_LOCKS_FAIL=1  every record lock (fcntl's) fails with ENOLCK as well
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +64,28 @@ void waitLikeASlowDisk()
         return;
     timespec left{ms / 1000, (ms % 1000) * 1000000};
     while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+// Whether the variable asks for a failure: set, and neither empty nor 0.
+bool asked(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0' && *value != '0';
+}
+
+bool isRecordLock(int command)
+{
+    switch (command) {
+    case F_GETLK:
+    case F_SETLK:
+    case F_SETLKW:
+    case F_OFD_GETLK:
+    case F_OFD_SETLK:
+    case F_OFD_SETLKW:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -117,12 +141,38 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
 
 int flock(int fd, int operation)
 {
-    const char* fails = std::getenv("LEXIPEEK_FLOCK_FAILS");
-    if (fails != nullptr && *fails != '\0' && *fails != '0') {
+    if (asked("LEXIPEEK_FLOCK_FAILS")) {
         errno = ENOLCK;
         return -1;
     }
     return next<int (*)(int, int)>("flock")(fd, operation);
+}
+
+// fcntl takes one more argument, an int or a pointer, which is passed on as it came.
+int fcntl(int fd, int command, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (isRecordLock(command) && asked("LEXIPEEK_RECORD_LOCKS_FAIL")) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return next<int (*)(int, int, ...)>("fcntl")(fd, command, argument);
+}
+
+int fcntl64(int fd, int command, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (isRecordLock(command) && asked("LEXIPEEK_RECORD_LOCKS_FAIL")) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return next<int (*)(int, int, ...)>("fcntl64")(fd, command, argument);
 }
 
 } // extern "C"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -295,12 +297,19 @@ private:
     std::filesystem::path folder_;
 };
 
+// How a copy runs: on what kind of disk, with what locks, where.
+struct CopyRuns {
+    int slowFsyncMs = 0;
+    bool flockFails = false;
+    bool recordLocksFail = false;
+    bool ownPidNamespace = false;  // as desktop sandboxes run programs: pidNamespacesAllowed()
+};
+
 // Starts save_once on file as a copy of the game that enters name and waits for its standard
 // input, the read end of the pipe go, to end before it saves.  Run as root, the copy runs as
 // nobody.
 pid_t startCopy(const ProgramsFolder& programs, const std::filesystem::path& file,
-                const std::string& name, int total, const int (&go)[2], int slowFsyncMs,
-                bool flockFails)
+                const std::string& name, int total, const int (&go)[2], const CopyRuns& runs = {})
 {
     const pid_t child = ::fork();
     if (child != 0)
@@ -309,15 +318,22 @@ pid_t startCopy(const ProgramsFolder& programs, const std::filesystem::path& fil
     ::close(go[0]);
     ::close(go[1]);
     ::setenv("LD_PRELOAD", programs.shim().c_str(), 1);
-    ::setenv("LEXIPEEK_SLOW_FSYNC_MS", std::to_string(slowFsyncMs).c_str(), 1);
-    if (flockFails)
+    ::setenv("LEXIPEEK_SLOW_FSYNC_MS", std::to_string(runs.slowFsyncMs).c_str(), 1);
+    if (runs.flockFails)
         ::setenv("LEXIPEEK_FLOCK_FAILS", "1", 1);
+    if (runs.recordLocksFail)
+        ::setenv("LEXIPEEK_RECORD_LOCKS_FAIL", "1", 1);
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0";
     ::setenv("ASAN_OPTIONS", options.c_str(), 1);
     const std::string program = programs.saveOnce().string();
     const std::string points = std::to_string(total);
-    if (::geteuid() == 0) {
+    if (::geteuid() == 0 && runs.ownPidNamespace) {
+        ::execl("/usr/bin/unshare", "unshare", "--pid", "--fork", "--mount-proc",
+                "/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                program.c_str(), file.c_str(), name.c_str(), points.c_str(), "--wait",
+                static_cast<char*>(nullptr));
+    } else if (::geteuid() == 0) {
         ::execl("/usr/bin/setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup",
                 "--clear-groups", "--", program.c_str(), file.c_str(), name.c_str(),
                 points.c_str(), "--wait", static_cast<char*>(nullptr));
@@ -335,6 +351,7 @@ struct LockPathCase {
     bool needsRoot = false;  // the lock file is root's, the copies an ordinary user's
     bool staysThere = false; // what stands there is no lock file of the game's, and is left
     bool noLock = false;     // no lock at all can be had: each copy says so
+    bool recordLocksFail = false;
 };
 
 } // namespace
@@ -358,6 +375,8 @@ TEST_F(TwoCopies, CopiesSavingAtOnceKeepEveryNameWhateverStandsAtTheLockPath)
         {"nothing, on a file system where flock fails with ENOLCK", [](const auto&) {}, true},
         {"a FIFO, where flock fails with ENOLCK", [](const auto& lock) { ::mkfifo(lock.c_str(), 0600); },
          true, false, true, true},
+        {"nothing, where neither flock nor a record lock can be had", [](const auto&) {}, true,
+         false, false, true, true},
     };
     constexpr int kCopies = 3;
     constexpr int kSlowFsyncMs = 150;
@@ -382,7 +401,7 @@ TEST_F(TwoCopies, CopiesSavingAtOnceKeepEveryNameWhateverStandsAtTheLockPath)
         std::vector<pid_t> copies;
         for (int i = 0; i < kCopies; ++i)
             copies.push_back(startCopy(programs, file(), "C" + std::to_string(i), 500 + i, go,
-                                       kSlowFsyncMs, c.flockFails));
+                                       {kSlowFsyncMs, c.flockFails, c.recordLocksFail}));
         ::close(go[0]);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // all started and loaded
         ::close(go[1]);  // Enter, in every copy at once
@@ -411,37 +430,233 @@ TEST_F(TwoCopies, CopiesSavingAtOnceKeepEveryNameWhateverStandsAtTheLockPath)
     std::cout << "names kept: " << kept << " of " << entered << "\n";
 }
 
+namespace {
+
+// Whether this machine lets the test start a copy in a PID namespace of its own: as root, and
+// where the system allows new namespaces (a container may not).
+bool pidNamespacesAllowed()
+{
+    static const bool allowed =
+        ::geteuid() == 0
+        && std::system("unshare --pid --fork --mount-proc true >/dev/null 2>&1") == 0;
+    return allowed;
+}
+
+// The lock file's identity, to tell that it is the same file and not one put in its place;
+// 0 when there is none.
+ino_t inodeOf(const std::filesystem::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+} // namespace
+
 // A lock file of another user's that is held is a save of that user's under way: a save waits
-// for it rather than replacing it, and then writes on top of what that save wrote.
+// for it rather than replacing it, and then writes on top of what that save wrote; and so it
+// does in a PID namespace of its own, which does not see the holder in the system's table of
+// locks.
 TEST_F(TwoCopies, AnotherUsersLockFileIsWaitedForWhileItIsHeld)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to hold a lock file an ordinary user may not open";
     const ProgramsFolder programs;
     ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
-    writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
-    ASSERT_EQ(::chown(file().c_str(), 65534, 65534), 0);
-    const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
-    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    for (const bool ownPidNamespace : {false, true}) {
+        SCOPED_TRACE(ownPidNamespace ? "the copy in a PID namespace of its own" : "the copy beside root");
+        if (ownPidNamespace && !pidNamespacesAllowed()) {
+            std::cout << "left out, no PID namespace may be made here\n";
+            continue;
+        }
+        writeFile(file(), H + " 1             1 \r\nOLD, 100 \r\n");
+        ASSERT_EQ(::chown(file().c_str(), 65534, 65534), 0);
+        const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
+        const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const ino_t heldLock = inodeOf(lock);
 
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t copy = startCopy(programs, file(), "ANN", 500, go, {.ownPidNamespace = ownPidNamespace});
+        ::close(go[0]);
+        ::close(go[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_EQ(::waitpid(copy, nullptr, WNOHANG), 0) << "the copy did not wait for the lock";
+        EXPECT_EQ(inodeOf(lock), heldLock) << "the held lock file was removed or replaced";
+        EXPECT_EQ(readFile(file()), H + " 1             1 \r\nOLD, 100 \r\n");
+        // What the holder saved meanwhile, as root's save would.
+        writeFile(file(), H + " 1             1 \r\nBOB, 400 \r\nOLD, 100 \r\n");
+        ::unlink(lock.c_str());
+        ::close(held);
+
+        int status = 0;
+        ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(readFile(file()), H + " 1             1 \r\nANN, 500 \r\nBOB, 400 \r\nOLD, 100 \r\n");
+        EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
+    }
+}
+
+// A lock file of root's that no one holds, left by a killed save: where the system's table of
+// locks lists every lock, it shows no holder and the file is replaced.  In a PID namespace of
+// its own the table cannot tell, and a file this user may not open cannot be asked: the save
+// fails once it has waited as for a held lock, and leaves the lock file and the settings file
+// as they are.
+TEST_F(TwoCopies, AnotherUsersLockFileIsReplacedOnlyWhereNoHolderCanHideFromTheTableOfLocks)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, for a lock file an ordinary user may not open";
+    const ProgramsFolder programs;
+    ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
+    const std::string before = H + " 1             1 \r\nOLD, 100 \r\n";
+    for (const bool ownPidNamespace : {false, true}) {
+        SCOPED_TRACE(ownPidNamespace ? "the copy in a PID namespace of its own" : "the copy beside root");
+        if (ownPidNamespace && !pidNamespacesAllowed()) {
+            std::cout << "left out, no PID namespace may be made here\n";
+            continue;
+        }
+        writeFile(file(), before);
+        ASSERT_EQ(::chown(file().c_str(), 65534, 65534), 0);
+        const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
+        writeFile(lock, "");
+        ::chmod(lock.c_str(), 0600);
+        const ino_t leftLock = inodeOf(lock);
+
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t copy = startCopy(programs, file(), "ANN", 500, go, {.ownPidNamespace = ownPidNamespace});
+        ::close(go[0]);
+        ::close(go[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+        const auto took = std::chrono::steady_clock::now() - start;
+        if (!ownPidNamespace) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            EXPECT_EQ(readFile(file()), H + " 1             1 \r\nANN, 500 \r\nOLD, 100 \r\n");
+            EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+            EXPECT_GE(took, std::chrono::seconds(5));
+            EXPECT_EQ(readFile(file()), before);
+            EXPECT_EQ(inodeOf(lock), leftLock);
+            std::filesystem::remove(lock);
+        }
+    }
+}
+
+// Another program of the same user holds a record lock on the lock file, by lockf or fcntl
+// (which flock does not see), and leaves the file there when it lets go: a save waits for it,
+// in a PID namespace of its own too, never removes the file while it is held, and then writes
+// on top of what that program saved.
+TEST_F(TwoCopies, ARecordLockOnTheLockFileIsWaitedForWhileItIsHeld)
+{
+    struct Holder {
+        const char* what;
+        std::function<bool(int fd)> lock;
+        bool ownPidNamespace = false;
+    };
+    const std::vector<Holder> holders = {
+        {"lockf", [](int fd) { return ::lockf(fd, F_LOCK, 0) == 0; }},
+        {"a shared fcntl lock", [](int fd) {
+             struct flock shared {};
+             shared.l_type = F_RDLCK;
+             shared.l_whence = SEEK_SET;
+             return ::fcntl(fd, F_SETLKW, &shared) == 0;
+         }},
+        {"lockf, the copy in a PID namespace of its own",
+         [](int fd) { return ::lockf(fd, F_LOCK, 0) == 0; }, true},
+    };
+    const ProgramsFolder programs;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
+    }
+    for (const Holder& h : holders) {
+        SCOPED_TRACE(h.what);
+        if (h.ownPidNamespace && !pidNamespacesAllowed()) {
+            std::cout << "left out, no PID namespace may be made here: " << h.what << "\n";
+            continue;
+        }
+        std::filesystem::remove(file());
+        const std::filesystem::path lock = root() / ".LEXPK.INI.lexipeek-lock";
+        int locked[2], release[2];
+        ASSERT_EQ(::pipe(locked), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        const pid_t holder = ::fork();
+        ASSERT_GE(holder, 0);
+        if (holder == 0) {
+            // The copies' own user.
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(1);
+            const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+            char byte = 0;
+            if (fd < 0 || !h.lock(fd) || ::write(locked[1], "L", 1) != 1
+                || ::read(release[0], &byte, 1) != 1)
+                ::_exit(1);
+            writeFile(file(), H + " 1             1 \r\nBOB, 400 \r\n");
+            ::_exit(0);  // lets go, and leaves the file
+        }
+        char signal = 0;
+        ASSERT_EQ(::read(locked[0], &signal, 1), 1);
+        const ino_t heldLock = inodeOf(lock);
+
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t copy = startCopy(programs, file(), "ANN", 500, go, {.ownPidNamespace = h.ownPidNamespace});
+        ::close(go[0]);
+        ::close(go[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_EQ(::waitpid(copy, nullptr, WNOHANG), 0) << "the copy did not wait for the lock";
+        EXPECT_EQ(inodeOf(lock), heldLock) << "the held lock file was removed or replaced";
+        EXPECT_FALSE(std::filesystem::exists(file())) << "the copy saved while the lock was held";
+        ASSERT_EQ(::write(release[1], "R", 1), 1);
+
+        int status = 0;
+        ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        for (int fd : {locked[0], locked[1], release[0], release[1]})
+            ::close(fd);
+        EXPECT_EQ(readFile(file()), H + " 1             1 \r\nANN, 500 \r\nBOB, 400 \r\n");
+        EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
+    }
+}
+
+// Where flock fails with ENOLCK, a save killed half-way leaves its temporary file, locked
+// meanwhile by a record lock: the next save removes it.
+TEST_F(TwoCopies, WhereFlockFailsTheNextSaveRemovesWhatAKilledSaveLeft)
+{
+    const ProgramsFolder programs;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
+    }
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
-    const pid_t copy = startCopy(programs, file(), "ANN", 500, go, 0, false);
+    const pid_t killed = startCopy(programs, file(), "ANN", 500, go, {.slowFsyncMs = 30000, .flockFails = true});
     ::close(go[0]);
     ::close(go[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(::waitpid(copy, nullptr, WNOHANG), 0) << "the copy did not wait for the lock";
-    // What the holder saved meanwhile, as root's save would.
-    writeFile(file(), H + " 1             1 \r\nBOB, 400 \r\nOLD, 100 \r\n");
-    ::unlink(lock.c_str());
-    ::close(held);
+    auto temporaries = [&] {
+        int found = 0;
+        for (const std::string& name : leftovers())
+            found += name.starts_with(".LEXPK.INI.lexipeek-save.");
+        return found;
+    };
+    for (int waited = 0; waited < 10000 && temporaries() == 0; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(temporaries(), 1) << "the save never wrote its temporary file";
+    ::kill(killed, SIGKILL);
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    ASSERT_EQ(temporaries(), 1);
 
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t next = startCopy(programs, file(), "BOB", 400, go, {.flockFails = true});
+    ::close(go[0]);
+    ::close(go[1]);
     int status = 0;
-    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    ASSERT_EQ(::waitpid(next, &status, 0), next);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(readFile(file()), H + " 1             1 \r\nANN, 500 \r\nBOB, 400 \r\nOLD, 100 \r\n");
     EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
 }
 
@@ -460,7 +675,7 @@ TEST_F(TwoCopies, CopiesWaitingForEachOtherOnASlowDiskAreNotTakenForALockKeptToo
     ASSERT_EQ(::pipe(go), 0);
     std::vector<pid_t> copies;
     for (int i = 0; i < kCopies; ++i)
-        copies.push_back(startCopy(programs, file(), "C" + std::to_string(i), 500 + i, go, 1400, false));
+        copies.push_back(startCopy(programs, file(), "C" + std::to_string(i), 500 + i, go, {1400}));
     ::close(go[0]);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto enter = std::chrono::steady_clock::now();
@@ -479,4 +694,45 @@ TEST_F(TwoCopies, CopiesWaitingForEachOtherOnASlowDiskAreNotTakenForALockKeptToo
     ScoreBook left;
     readSettings(readFile(file()), left);
     EXPECT_EQ(tableOf(left), "C2 502; C1 501; C0 500; ");
+}
+
+// A settings file edited by hand, as its reader allows, with a name in quotes that holds a
+// comma: two copies, processes of their own, save into it one after the other, and every
+// name reads back as it was.  A file whose lines the reader cannot take (the same name
+// without its quotes, as a copy that wrote it so left it) is not written over with the
+// little that could be read of it: the save fails and the file stays byte for byte.
+TEST_F(TwoCopies, ANameWithACommaInAHandEditedFileSurvivesTheSavesOfTwoCopies)
+{
+    const ProgramsFolder programs;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(root().c_str(), 65534, 65534), 0);
+    }
+    auto saveInAProcess = [&](const std::string& name, int total) {
+        int go[2];
+        EXPECT_EQ(::pipe(go), 0);
+        const pid_t copy = startCopy(programs, file(), name, total, go);
+        ::close(go[0]);
+        ::close(go[1]);
+        int status = 0;
+        EXPECT_EQ(::waitpid(copy, &status, 0), copy);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    auto handEdited = [&](const std::string& bytes) {
+        writeFile(file(), bytes);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(file().c_str(), 65534, 65534), 0);
+        }
+    };
+
+    handEdited("Lexipeek Initialization Data\r\n 1             1 \r\n\"Ann, Lee\", 1200 \r\nBob, 1100 \r\n");
+    EXPECT_EQ(saveInAProcess("CY", 900), 0);
+    EXPECT_EQ(saveInAProcess("DI", 1150), 0);
+    EXPECT_EQ(readFile(file()), H + " 1             1 \r\n\"Ann, Lee\", 1200 \r\nDI, 1150 \r\nBob, 1100 \r\n"
+                                    "CY, 900 \r\n");
+
+    const std::string unquoted = H + " 1             1 \r\nAnn, Lee, 1200 \r\nBob, 1100 \r\n";
+    handEdited(unquoted);
+    EXPECT_EQ(saveInAProcess("CY", 900), 1);
+    EXPECT_EQ(readFile(file()), unquoted);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"LEXPK.INI"});
 }

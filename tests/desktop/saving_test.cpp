@@ -419,3 +419,24 @@ TEST_F(Saving, ADisplayThatGoesAwayEndsTheGameAsASignalDoes)
         std::filesystem::remove_all(blocker);
     }
 }
+
+// With the name dialog open, the main window's close button (the window manager's close,
+// asked for here as a taskbar asks for it) ends the game as it does at any other time: the
+// name typed into the dialog is entered and saved.
+TEST_F(Saving, WithTheNameDialogOpenTheCloseButtonEndsTheGameWithTheNameSaved)
+{
+    Game game;
+    ASSERT_TRUE(game.start(settings()));
+    ASSERT_TRUE(realdisplay::xdotool({"search", "--onlyvisible", "--name", "^Form2$"}))
+        << "the name dialog is not shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QProcess close;
+        close.start("wmctrl", {"-i", "-c", QString::number(game.window())});
+        return close.waitForFinished(10000) && close.exitCode() == 0;
+    }, 10000));
+    ASSERT_TRUE(game.waitForEnd(15000)) << "the close button did not end the game";
+    EXPECT_TRUE(game.endedWell()) << "exit code " << game.exitCode();
+    EXPECT_TRUE(game.waitForLine("name entered", 1, 0));
+    EXPECT_EQ(saved().highScores[0].name, "Ada_L");
+    EXPECT_EQ(saved().highScores[0].points, 1100);
+}

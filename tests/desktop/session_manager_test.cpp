@@ -2,7 +2,8 @@
 // spoken here through libSM as a session manager speaks it): when the session ends with the
 // high-score dialog holding a typed name, the request to save enters the name, and the
 // order to die ends the game.  A snapshot of the session (a save that is no shutdown) enters
-// the name too and leaves the game running.
+// the name too and leaves the game running.  While the session waits for the save, on a slow
+// disk or behind a lock, the window goes on answering.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -10,12 +11,17 @@
 
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "core/score_book.h"
@@ -201,23 +207,32 @@ bool serveUntil(SessionManager& manager, const std::function<bool()>& done, int 
 class SessionEnd : public ::testing::Test {
 protected:
     // Starts the game as a client of the manager and waits until it holds the typed name.
-    bool startGame()
+    bool startGame(const QStringList& variables = {})
     {
         if (manager.address().empty())
             return false;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("SESSION_MANAGER", QString::fromStdString(manager.address()));
+        for (const QString& variable : variables)
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
         game.setProcessEnvironment(environment);
         game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         game.start(LEXIPEEK_QUIT_REQUEST_GAME, {QString::fromStdString(settings.string())});
         if (!game.waitForStarted(30000))
             return false;
-        QByteArray said;
         return serveUntil(manager, [&] {
             game.waitForReadyRead(0);
             said += game.readAllStandardOutput();
             return manager.registered() && said.contains("ready\n");
         }, 60000);
+    }
+
+    // The longest its event loop went without running its 10 ms timer, as it says at its end.
+    int longestTickGapMs()
+    {
+        said += game.readAllStandardOutput();
+        const int at = said.indexOf("longest tick gap ");
+        return at < 0 ? -1 : QString::fromUtf8(said.mid(at + 17)).section(' ', 0, 0).toInt();
     }
 
     std::string enteredName() const
@@ -240,6 +255,7 @@ protected:
     std::filesystem::path settings = std::filesystem::path(dir.path().toStdString()) / "LEXPK.INI";
     SessionManager manager;
     QProcess game;
+    QByteArray said;  // what the game said on its standard output
 };
 
 TEST_F(SessionEnd, TheSaveEntersTheTypedNameAndDieEndsTheGame)
@@ -259,6 +275,65 @@ TEST_F(SessionEnd, TheSaveEntersTheTypedNameAndDieEndsTheGame)
     EXPECT_EQ(game.exitCode(), 0);
     EXPECT_EQ(enteredName(), "Ada_L");
 }
+
+// The session's save waits for the name's save on a disk that takes 2 s a flush, or behind a
+// lock that another program holds for 3 s; the window answers throughout.  A player notices a
+// pause of a tenth of a second.
+enum class SlowSave { SlowDisk, HeldLock };
+
+class SessionWait : public SessionEnd, public ::testing::WithParamInterface<SlowSave> {};
+
+TEST_P(SessionWait, TheWindowAnswersWhileTheSessionWaitsForTheSave)
+{
+    ASSERT_FALSE(manager.address().empty()) << "the session manager did not start";
+    const bool slowDisk = GetParam() == SlowSave::SlowDisk;
+    // Under AddressSanitizer the slow disk's library comes before its runtime, as intended.
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0";
+    ASSERT_TRUE(slowDisk ? startGame({"LD_PRELOAD=" LEXIPEEK_SYNC_SHIM, "LEXIPEEK_SLOW_FSYNC_MS=2000",
+                                      "ASAN_OPTIONS=" + asan})
+                         : startGame())
+        << "the game did not join the session";
+    std::thread holder;
+    if (!slowDisk) {
+        const std::filesystem::path lock = settings.parent_path() / ".LEXPK.INI.lexipeek-lock";
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        holder = std::thread([fd, lock] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            ::unlink(lock.c_str());
+            ::close(fd);
+        });
+    }
+
+    const auto asked = std::chrono::steady_clock::now();
+    manager.saveYourself(true);
+    const bool done = serveUntil(manager, [&] { return manager.saveDone(); });
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - asked);
+    if (holder.joinable())
+        holder.join();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(enteredName(), "Ada_L") << "the session was told the save was done before it was";
+    EXPECT_GE(waited, std::chrono::milliseconds(2000)) << "the session's save did not wait";
+
+    manager.die();
+    ASSERT_TRUE(serveUntil(manager, [&] {
+        return game.waitForFinished(0) || game.state() == QProcess::NotRunning;
+    }));
+    EXPECT_EQ(game.exitCode(), 0);
+    const int gap = longestTickGapMs();
+    std::printf("%s: the session waited %lld ms for the save; longest tick gap %d ms\n",
+                slowDisk ? "slow disk" : "lock held", static_cast<long long>(waited.count()), gap);
+    EXPECT_GE(gap, 0);
+    EXPECT_LT(gap, 100) << "the window stopped answering while the session waited";
+}
+
+INSTANTIATE_TEST_SUITE_P(SlowSaves, SessionWait,
+                         ::testing::Values(SlowSave::SlowDisk, SlowSave::HeldLock),
+                         [](const auto& info) {
+                             return info.param == SlowSave::SlowDisk ? "SlowDisk" : "HeldLock";
+                         });
 
 TEST_F(SessionEnd, ASnapshotEntersTheTypedNameAndTheGameGoesOn)
 {

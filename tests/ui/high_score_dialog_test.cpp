@@ -285,8 +285,9 @@ TEST_F(NameDialogAndMainWindow, AnEarnedPlaceDisablesTheMainWindowUntilTheNameIs
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_FALSE(form.isEnabled());
     EXPECT_TRUE(dialog->isEnabled());
-    // Modal to the main window: not even a close from the window manager reaches it.
-    EXPECT_EQ(QGuiApplication::modalWindow(), dialog->windowHandle());
+    // In front of the main window but not modal to it, so that a close from the window
+    // manager still reaches it (tests/desktop/saving_test.cpp closes it so).
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
     EXPECT_EQ(dialog->windowHandle()->transientParent(), form.windowHandle());
 
     QLineEdit* nameBox = dialog->nameBox();
