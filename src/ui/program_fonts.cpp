@@ -1,6 +1,13 @@
 #include "ui/program_fonts.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -139,13 +146,41 @@ public:
             FcConfigDestroy(whole_);
     }
 
+    // A text is looked at before it is laid out: a label's as it is painted, and what goes
+    // into a line edit as it is typed, pasted or dropped there (its own as it is painted).
+    // Qt keeps what a text laid out found for its characters before it had the new font.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
+        switch (event->type()) {
+        case QEvent::Paint:
             if (auto* label = qobject_cast<QLabel*>(watched))
                 findFor(label->text(), label->font());
             else if (auto* edit = qobject_cast<QLineEdit*>(watched))
                 findFor(edit->displayText(), edit->font());
+            break;
+        case QEvent::KeyPress:
+            if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                findFor(key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text()
+                                                          : key->text(),
+                        edit->font());
+            }
+            break;
+        case QEvent::InputMethod:
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                findFor(static_cast<QInputMethodEvent*>(event)->commitString(), edit->font());
+            break;
+        case QEvent::MouseButtonRelease:  // the selection pasted by the middle button
+            if (auto* edit = qobject_cast<QLineEdit*>(watched);
+                edit != nullptr && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                findFor(QGuiApplication::clipboard()->text(QClipboard::Selection), edit->font());
+            break;
+        case QEvent::Drop:
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                findFor(static_cast<QDropEvent*>(event)->mimeData()->text(), edit->font());
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -175,18 +210,26 @@ private:
         if (missing.empty())
             return;
         const QRawFont face = QRawFont::fromFont(font);
-        bool added = false;
+        QString added;
         for (char32_t c : missing) {
-            tried_.insert({c, font.key()});  // found or not, once a character and face
+            if (!tried_.insert({c, font.key()}).second)  // found or not, once a face
+                continue;
             if (!face.supportsCharacter(c))
-                added = addFontFor(c, face.familyName(), font) || added;
+                if (const QString file = addFontFor(c, face.familyName(), font); !file.isEmpty())
+                    added = file;
         }
+        if (added.isEmpty())
+            return;
+        // Qt takes a new application font into its database but keeps the fonts that texts
+        // drawn before found for missing characters (Qt 6.4), so that the texts drawn next
+        // would not find the new one; removing an application font makes it look again.
+        // So the last file goes in a second time, and the copy is removed.
+        QFontDatabase::removeApplicationFont(QFontDatabase::addApplicationFont(added));
         // Texts already laid out are laid out again with the fonts Qt has now.
-        if (added)
-            for (QWidget* widget : QApplication::allWidgets()) {
-                QEvent change(QEvent::FontChange);
-                QCoreApplication::sendEvent(widget, &change);
-            }
+        for (QWidget* widget : QApplication::allWidgets()) {
+            QEvent change(QEvent::FontChange);
+            QCoreApplication::sendEvent(widget, &change);
+        }
     }
 
     // The language Qt's text engine names to fontconfig when it asks for a font for a script
@@ -232,13 +275,13 @@ private:
     // lacks, in the order Qt's text engine tries them: the face's family, the script's
     // language, the generic family of the face's kind, its slope.  The first with the
     // character is the one Qt would draw it with; unless Qt has that family already, its
-    // file becomes an application font.
-    bool addFontFor(char32_t c, const QString& family, const QFont& font)
+    // file becomes an application font.  Returns the file added, if any.
+    QString addFontFor(char32_t c, const QString& family, const QFont& font)
     {
         if (whole_ == nullptr)
             whole_ = FcInitLoadConfigAndFonts();
         if (whole_ == nullptr)
-            return false;
+            return {};
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY,
                            reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
@@ -279,8 +322,8 @@ private:
         FcFontSet* sorted = FcFontSort(whole_, pattern, FcFalse, nullptr, &result);
         FcPatternDestroy(pattern);
         if (sorted == nullptr)
-            return false;
-        bool added = false;
+            return {};
+        QString added;
         for (int i = 0; i < sorted->nfont; ++i) {
             FcCharSet* characters = nullptr;
             FcChar8* file = nullptr;
@@ -294,7 +337,8 @@ private:
             if (!QFontDatabase::hasFamily(QString::fromUtf8(reinterpret_cast<const char*>(name)))
                 && !addedFiles_.contains(path)) {
                 addedFiles_.insert(path);
-                added = QFontDatabase::addApplicationFont(path) >= 0;
+                if (QFontDatabase::addApplicationFont(path) >= 0)
+                    added = path;
             }
             break;
         }
