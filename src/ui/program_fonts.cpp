@@ -3,16 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QEvent>
+#include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QEvent>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QRawFont>
 #include <QSet>
 
@@ -28,13 +27,12 @@ namespace {
 
 std::atomic<bool> chosen{false};
 
-// The family fontconfig matches for a family name (the default font for none), with the
-// player's aliases and rules, as Qt asks for a family its font database does not hold.
+// The family fontconfig matches for a family name, with the player's aliases and rules, as Qt
+// asks for a family its font database does not hold.
 std::string matchedFamily(FcConfig* config, const char* family)
 {
     FcPattern* pattern = FcPatternCreate();
-    if (family != nullptr)
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
