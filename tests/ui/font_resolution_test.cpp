@@ -172,11 +172,20 @@ const char* const kFewFonts = R"(<?xml version="1.0"?>
 )";
 
 // Rules of a player's own: the face the program would take first for its sans-serif texts
-// left out, and drawing without smoothing or hinting.
+// left out; every family it names for its serif texts left out, and the one they are first
+// asked by aliased to a monospaced face; drawing without smoothing or hinting.
 const char* const kPlayersRules = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <selectfont><rejectfont><glob>*/LiberationSans-*</glob></rejectfont></selectfont>
+  <selectfont>
+    <rejectfont>
+      <glob>*/LiberationSans-*</glob>
+      <glob>*/DejaVuSerif*</glob>
+      <glob>*/LiberationSerif-*</glob>
+      <glob>*/NimbusRoman*</glob>
+    </rejectfont>
+  </selectfont>
+  <alias binding="strong"><family>MS Serif</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
   <match target="font">
     <edit name="antialias" mode="assign"><bool>false</bool></edit>
     <edit name="hinting" mode="assign"><bool>false</bool></edit>
@@ -248,9 +257,11 @@ TEST_F(FontResolution, ThePlayersRulesApplyToTheProgramsFonts)
     const QString chosen = run(true, {});
     ASSERT_FALSE(all.isEmpty());
     EXPECT_EQ(chosen.toStdString(), all.toStdString());
-    // The rules did change what is drawn: another face, unsmoothed.
+    // The rules did change what is drawn: other faces, one of them through the alias,
+    // unsmoothed.
     EXPECT_NE(chosen.toStdString(), withoutRules.toStdString());
     EXPECT_FALSE(chosen.contains("Liberation Sans")) << chosen.toStdString();
+    EXPECT_TRUE(chosen.contains("DejaVu Sans Mono")) << chosen.toStdString();
 }
 
 } // namespace
