@@ -26,6 +26,8 @@
 #include "core/help_printing.h"
 #include "core/how_to_play_text.h"
 #include "print/qt_printer_device.h"
+#include "ui/program_fonts.h"
+#include "ui/widget_look.h"
 
 namespace {
 
@@ -83,7 +85,11 @@ int main(int argc, char** argv)
     const std::filesystem::path queuePdf = argv[1], directPdf = argv[2];
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // With the fonts the game starts with (ui/program_fonts.h).
+    std::thread fonts = chooseProgramFonts(programFaces());
     QApplication app(argc, argv);
+    if (fonts.joinable())
+        fonts.join();
 
     QtPrinterDevice queue;
     QtPrinterDevice direct([&](QPrinter& printer) {

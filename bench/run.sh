@@ -8,7 +8,10 @@
 #   - median and worst cost of a peek, a judged guess and the move to the next word, through
 #     the rules alone and through the main window on the offscreen platform, painting included;
 #   - the time to print the help text through a private CUPS queue into a PDF file;
-#   - a save behind a slow disk (every flush 2 s), and the window's longest pause meanwhile.
+#   - a save behind a slow disk (every flush 2 s), and the window's longest pause meanwhile;
+#   - start-up and peak memory against the number of fonts fontconfig offers (the fonts the
+#     game draws with, a few hundred, all the machine's), beside the bare window with text and
+#     the GTK puzzle game sgt-net.
 #
 #   bench/run.sh            (BENCH_DISPLAY=45, BENCH_RUNS=15 start-ups of each, BENCH_GAMES=200)
 #
@@ -34,7 +37,7 @@ build="$root/build/bench"
 
 source "$root/scripts/packages.sh"
 "$root/scripts/deps.sh" "${BUILD_PACKAGES[@]}" xvfb xauth openbox pkg-config libxcb-damage0-dev \
-  dbus-daemon cups cups-bsd cups-client cups-filters poppler-utils >&2
+  dbus-daemon cups cups-bsd cups-client cups-filters poppler-utils sgt-puzzles >&2
 if [[ -z ${LEXIPEEK_BENCH_BUS:-} ]]; then
   LEXIPEEK_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
@@ -96,6 +99,55 @@ done
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
 worst() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -g | tail -1; }
 best() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -g | head -1; }
+
+# --- Start-up against the fonts installed ---------------------------------------------------
+# Fontconfig pointed at folders of the machine's fonts, with the system's rules (the player's
+# own among them): "few" is the fonts the game draws with (DejaVu, Liberation), "hundreds"
+# the machine's but for the Noto folders, "all" the machine's own configuration.
+font_config() {  # SET FOLDER...
+  local set=$1 folder
+  shift
+  {
+    echo '<?xml version="1.0"?>'
+    echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+    echo '<fontconfig>'
+    for folder in "$@"; do echo "  <dir>$folder</dir>"; done
+    echo '  <cachedir>/var/cache/fontconfig</cachedir>'
+    echo "  <cachedir>$work/fontconfig-cache</cachedir>"
+    echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+    echo '</fontconfig>'
+  } >"$work/fonts-$set.conf"
+}
+font_config few /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/liberation2
+mapfile -t most_folders < <(find /usr/share/fonts -mindepth 2 -maxdepth 2 -type d ! -name noto | sort)
+font_config hundreds "${most_folders[@]}"
+font_sets=(few hundreds all)
+with_fonts() {  # SET COMMAND...
+  local set=$1
+  shift
+  if [[ $set == all ]]; then "$@"; else FONTCONFIG_FILE="$work/fonts-$set.conf" "$@"; fi
+}
+net=$(command -v sgt-net || echo /usr/games/sgt-net)
+font_programs=(game ${before:+before} text)
+[[ -x $net ]] && font_programs+=(net)
+for set in "${font_sets[@]}"; do
+  for program in "${font_programs[@]}"; do : >"$work/fonts-$set-$program.txt"; done
+done
+for ((i = 0; i <= runs; i++)); do
+  for set in "${font_sets[@]}"; do
+    for program in "${font_programs[@]}"; do
+      case $program in
+        game) line=$(with_fonts "$set" "$probe" "Lexipeek" 300 "$build/src/lexipeek" 2>/dev/null) ;;
+        before) line=$(with_fonts "$set" "$probe" "Lexipeek" 300 "$before" 2>/dev/null) ;;
+        text) line=$(with_fonts "$set" "$probe" "Bare window with text" 300 \
+          "$build/bench/bare_window" --text 2>/dev/null) ;;
+        net) line=$(with_fonts "$set" "$probe" "Net" 300 "$net" 2>/dev/null) ;;
+      esac
+      ((i == 0)) || echo "$line" >>"$work/fonts-$set-$program.txt"
+    done
+  done
+done
+font_count() { with_fonts "$1" fc-list : file | wc -l; }
 
 # --- Events --------------------------------------------------------------------------------
 [[ -n $startup_only ]] || "$build/bench/event_bench" "$games" >"$work/events.txt" 2>"$work/events.log"
@@ -178,6 +230,38 @@ echo "| the window's longest pause meanwhile (a 10 ms timer) | $count | $pause_m
   awk -v m="$pause_ms" 'BEGIN { print (m < 100) ? "met" : "MISSED" }') |"
 echo
 fi
+echo "## Start-up and memory against the fonts installed (exec to the window managed; median of $runs runs each, range in brackets)"
+echo
+echo "| fonts fontconfig offers | program | start-up (ms) | peak resident memory (MiB) |"
+echo "|---|---|---|---|"
+for set in "${font_sets[@]}"; do
+  count=$(font_count "$set")
+  for program in "${font_programs[@]}"; do
+    file="$work/fonts-$set-$program.txt"
+    case $program in
+      game) name="lexipeek" ;;
+      before) name="lexipeek before" ;;
+      text) name="bare window with one line of text" ;;
+      net) name="sgt-net (GTK 3)" ;;
+    esac
+    printf '| %s (%s) | %s | %s (%s–%s) | %s |\n' "$count" "$set" "$name" "$(field managed_ms "$file")" \
+      "$(best managed_ms "$file")" "$(worst managed_ms "$file")" "$(mib "$(field peak_rss_kib "$file")")"
+  done
+done
+echo
+game_few=$(field managed_ms "$work/fonts-few-game.txt")
+game_all=$(field managed_ms "$work/fonts-all-game.txt")
+rss_few=$(field peak_rss_kib "$work/fonts-few-game.txt")
+rss_all=$(field peak_rss_kib "$work/fonts-all-game.txt")
+echo "Goal: with all the machine's fonts, within 1.1× of the fonts the game draws with:" \
+  "start-up $(ratio "$game_all" "$game_few")× ($(verdict "$(ratio "$game_all" "$game_few")" 1.1))," \
+  "peak memory $(ratio "$rss_all" "$rss_few")× ($(verdict "$(ratio "$rss_all" "$rss_few")" 1.1))$(
+  if [[ -x $net ]]; then
+    net_all=$(field managed_ms "$work/fonts-all-net.txt")
+    net_rss=$(field peak_rss_kib "$work/fonts-all-net.txt")
+    echo "; ahead of sgt-net: start-up $(verdict "$game_all" "$net_all"), peak memory $(verdict "$rss_all" "$net_rss")"
+  fi)."
+echo
 echo "## Printing the help text to PDF"
 echo
 if [[ -n $print_note ]]; then

@@ -13,9 +13,6 @@
 #include "core/print_failures.h"
 #include "print/print_entry.h"
 
-namespace {
-
-// Book type: a serif at 10.5 points, with the faces the program's package brings named first.
 QFont printFont()
 {
     QFont font(QStringList{"DejaVu Serif", "Liberation Serif"});
@@ -23,6 +20,8 @@ QFont printFont()
     font.setPointSizeF(10.5);
     return font;
 }
+
+namespace {
 
 // How long the print server may take to accept a connection before it counts as not there.
 constexpr int kConnectMs = 5000;

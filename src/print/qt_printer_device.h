@@ -29,6 +29,9 @@
 
 class QPrinter;
 
+// Book type: a serif at 10.5 points, with the faces the program's package brings named first.
+QFont printFont();
+
 // What the print server's answer to a job means for the player: nothing when it took the job.
 std::optional<PrintFailure> jobRefusal(ipp_status_t status);
 

@@ -2,20 +2,19 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "ui/main_window.h"
 #include "core/command_line.h"
 #include "ui/program_accessibility.h"
+#include "ui/program_fonts.h"
 #include "ui/program_style.h"
 #include "ui/quit_requests.h"
+#include "ui/widget_look.h"
 #include "core/random_source.h"
 #include "core/session_platform.h"
 #include "core/score_book.h"
@@ -39,33 +38,6 @@ void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString&)
         std::fprintf(stderr, "lexipeek: cannot open the display \"%s\"\n",
                      qgetenv("DISPLAY").constData());
         std::_Exit(EXIT_FAILURE);
-    }
-}
-
-// The first text shown reads the font configuration, the largest single cost of starting: a
-// few dozen files of rules parsed and the font cache opened.  Nothing in Qt's own start needs
-// it, so it is read on a thread of its own while Qt connects to the display, and the first
-// text finds it ready.  Fontconfig keeps one configuration for the whole process and reads it
-// once, whichever thread asks first; a Qt that does not use fontconfig is left alone.
-std::thread readFontConfiguration()
-{
-    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (fontconfig == nullptr)
-        return {};
-    using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(dlsym(fontconfig, "FcInit"));
-    if (init == nullptr) {
-        dlclose(fontconfig);
-        return {};
-    }
-    try {
-        return std::thread([fontconfig, init] {
-            init();
-            dlclose(fontconfig);
-        });
-    } catch (const std::system_error&) {  // no thread to be had: Qt reads it when it needs it
-        dlclose(fontconfig);
-        return {};
     }
 }
 
@@ -97,12 +69,15 @@ int main(int argc, char** argv)
     const std::string platform = sessionPlatform(currentSessionEnvironment());
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", platform.c_str());
-    std::thread fontConfiguration = readFontConfiguration();
+    // Fontconfig reads its configuration and cuts down the fonts while Qt connects to the
+    // display: nothing in Qt's own start needs them (see ui/program_fonts.h).
+    std::thread fontConfiguration = chooseProgramFonts(programFaces());
     const QtMessageHandler standardHandler = qInstallMessageHandler(startUpMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
-    if (fontConfiguration.joinable())  // before the first text asks for it
+    if (fontConfiguration.joinable())  // before the first text asks for a font
         fontConfiguration.join();
+    findFontsForShownText();
     if (!platform.empty())
         qunsetenv("QT_QPA_PLATFORM");
     QGuiApplication::setApplicationName(LEXIPEEK_APP_ID);

@@ -120,19 +120,41 @@ void setForeground(QWidget* widget, Rgb colour)
     setColour(widget, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, colour);
 }
 
+namespace {
+
+const QStringList& serifFamilies()
+{
+    static const QStringList families{"MS Serif", "DejaVu Serif", "Liberation Serif",
+                                      "Nimbus Roman"};
+    return families;
+}
+
+// Faces with the narrow figures of the named one come first.
+const QStringList& sansSerifFamilies()
+{
+    static const QStringList families{"MS Sans Serif", "Liberation Sans", "Nimbus Sans", "Arial",
+                                      "DejaVu Sans"};
+    return families;
+}
+
+} // namespace
+
 QFont serifFont(double pointSize)
 {
-    static const QStringList families =
-        installedFamilies({"MS Serif", "DejaVu Serif", "Liberation Serif", "Nimbus Roman"});
+    static const QStringList families = installedFamilies(serifFamilies());
     return namedFont(families, QFont::Serif, pointSize);
 }
 
 QFont sansSerifFont(double pointSize)
 {
-    // Faces with the narrow figures of the named one come first.
-    static const QStringList families = installedFamilies(
-        {"MS Sans Serif", "Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"});
+    static const QStringList families = installedFamilies(sansSerifFamilies());
     return namedFont(families, QFont::SansSerif, pointSize);
+}
+
+std::vector<QStringList> programFaces()
+{
+    // The print module's book type is named there; its families are these.
+    return {serifFamilies(), sansSerifFamilies(), {"DejaVu Serif", "Liberation Serif"}};
 }
 
 QFont dialogFont()

@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QStringList>
+
+#include <vector>
 
 #include "core/geometry.h"
 #include "core/rgb.h"
@@ -44,3 +47,7 @@ QFont sansSerifFont(double pointSize);  // "MS Sans Serif"
 // The font of the controls for which the program names none: a small sans-serif face,
 // narrow enough for four-digit scores in the score columns.
 QFont dialogFont();
+
+// Every face the program draws its texts with, on screen and printed, each as the list of
+// families it is asked for by.
+std::vector<QStringList> programFaces();

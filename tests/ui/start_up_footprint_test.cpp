@@ -1,14 +1,18 @@
 // What starting the game loads: its window is up and the first word laid without Qt's print
-// support, without any image-format plugin and without compiling a regular expression.  Each
-// of them costs start-up time and resident memory that showing the board does not need.
+// support, without any image-format plugin and without compiling a regular expression, and
+// with no font in Qt's hands but those of the faces the program draws with, whatever else
+// the machine has.  Each of them costs start-up time and resident memory that showing the
+// board does not need.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -16,7 +20,9 @@
 
 #include "fixed_draws.h"
 #include "ui/main_window.h"
+#include "ui/program_fonts.h"
 #include "ui/program_style.h"
+#include "ui/widget_look.h"
 #include "shown_main_window.h"
 
 namespace {
@@ -52,6 +58,8 @@ std::string mappedFiles()
 TEST(StartUpFootprint, TheGameStartsWithoutPrintSupportImagePluginsOrRegularExpressions)
 {
     // As main() starts the game.
+    chooseProgramFonts(programFaces()).join();
+    findFontsForShownText();
     useProgramLook();
     QTemporaryDir dir;
     ScoreBook book;
@@ -68,6 +76,19 @@ TEST(StartUpFootprint, TheGameStartsWithoutPrintSupportImagePluginsOrRegularExpr
     EXPECT_EQ(files.find("libcups"), std::string::npos) << files;
     EXPECT_EQ(files.find("/imageformats/"), std::string::npos) << files;
     EXPECT_EQ(compiledExpressions, 0);
+
+    // Every family Qt lists is one the program names (or one of its faces' other names, such
+    // as "DejaVu Sans Condensed"), or one of Qt's generic names.
+    QStringList named{"Serif", "Sans Serif", "Monospace"};
+    for (const QStringList& face : programFaces())
+        named += face;
+    for (QString family : QFontDatabase::families()) {
+        if (const qsizetype foundry = family.indexOf(QLatin1String(" [")); foundry > 0)
+            family.truncate(foundry);
+        EXPECT_TRUE(std::any_of(named.cbegin(), named.cend(),
+                                [&](const QString& name) { return family.startsWith(name); }))
+            << family.toStdString() << " is in Qt's font database";
+    }
 
     // The counting itself works: a wildcard file filter compiles one.
     QDir(dir.path()).entryList({"*.INI"});
