@@ -96,6 +96,16 @@ void noteRename(const char* from, const char* to, int result)
     note(line);
 }
 
+// A record lock fails as a file system without them fails, when the test asks for that.
+int recordLockOr(const char* name, int fd, int command, void* argument)
+{
+    if (isRecordLock(command) && asked("LEXIPEEK_RECORD_LOCKS_FAIL")) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return next<int (*)(int, int, ...)>(name)(fd, command, argument);
+}
+
 } // namespace
 
 extern "C" {
@@ -155,11 +165,7 @@ int fcntl(int fd, int command, ...)
     va_start(arguments, command);
     void* argument = va_arg(arguments, void*);
     va_end(arguments);
-    if (isRecordLock(command) && asked("LEXIPEEK_RECORD_LOCKS_FAIL")) {
-        errno = ENOLCK;
-        return -1;
-    }
-    return next<int (*)(int, int, ...)>("fcntl")(fd, command, argument);
+    return recordLockOr("fcntl", fd, command, argument);
 }
 
 int fcntl64(int fd, int command, ...)
@@ -168,11 +174,7 @@ int fcntl64(int fd, int command, ...)
     va_start(arguments, command);
     void* argument = va_arg(arguments, void*);
     va_end(arguments);
-    if (isRecordLock(command) && asked("LEXIPEEK_RECORD_LOCKS_FAIL")) {
-        errno = ENOLCK;
-        return -1;
-    }
-    return next<int (*)(int, int, ...)>("fcntl64")(fd, command, argument);
+    return recordLockOr("fcntl64", fd, command, argument);
 }
 
 } // extern "C"
