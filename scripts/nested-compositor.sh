@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one command in a desktop's own Wayland compositor, nested in an X server of its own
-# (Xvfb), as a player's session would run the game: GNOME's mutter or Plasma's kwin_wayland,
-# each with its XWayland.
+# (Xvfb), as a player's session would run the game: GNOME's mutter, Plasma's kwin_wayland or
+# Weston, each with its XWayland.
 #
-#   nested-compositor.sh mutter|kwin [--xwayland] COMMAND [ARG...]
+#   nested-compositor.sh mutter|kwin|weston [--xwayland] COMMAND [ARG...]
 #
 # COMMAND runs with XDG_RUNTIME_DIR and WAYLAND_DISPLAY set to the compositor, and with
 # --xwayland DISPLAY set to the compositor's X server (otherwise DISPLAY is unset: the game
@@ -21,13 +21,17 @@ if [[ ${1:-} == --xwayland ]]; then
   xwayland=true
   shift
 fi
-if [[ $compositor != mutter && $compositor != kwin ]] || (($# == 0)); then
-  echo "usage: $0 mutter|kwin [--xwayland] COMMAND [ARG...]" >&2
+if [[ $compositor != mutter && $compositor != kwin && $compositor != weston ]] || (($# == 0)); then
+  echo "usage: $0 mutter|kwin|weston [--xwayland] COMMAND [ARG...]" >&2
   exit 2
 fi
 
 skip() { echo "SKIPPED: $1"; exit 0; }
-binary=$([[ $compositor == mutter ]] && echo mutter || echo kwin_wayland)
+case $compositor in
+  mutter) binary=mutter ;;
+  kwin) binary=kwin_wayland ;;
+  weston) binary=weston ;;
+esac
 command -v "$binary" >/dev/null || skip "$binary is not installed"
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
@@ -73,8 +77,8 @@ done
 [[ -s "$runtime/host.number" ]] || fail "Xvfb took no clients after ten seconds"
 host=":$(tr -d '\n' <"$runtime/host.number")"
 
-# Both compositors say which X display their XWayland took: mutter in its log, KWin only to
-# the programs it starts, of which this one writes it down and waits.
+# The compositors say which X display their XWayland took: mutter and Weston in their logs,
+# KWin only to the programs it starts, of which this one writes it down and waits.
 cat >"$runtime/say-display" <<EOF
 #!/bin/sh
 echo "\$DISPLAY" >"$runtime/display.tmp" && mv "$runtime/display.tmp" "$runtime/display"
@@ -83,6 +87,18 @@ EOF
 chmod +x "$runtime/say-display"
 if [[ $compositor == mutter ]]; then
   starting=(mutter --nested --wayland --wayland-display=wayland-test)
+elif [[ $compositor == weston ]]; then
+  # Neither the panel, whose launcher a click could start a terminal from, nor the on-screen
+  # keyboard that comes up over a focused text box.
+  printf '[shell]\npanel-position=none\n[input-method]\npath=/bin/true\n' >"$runtime/weston.ini"
+  starting=(weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman
+    --socket=wayland-test --config="$runtime/weston.ini" --idle-time=0 --xwayland
+    --log="$runtime/compositor.log")
+  # Weston opens the X server's socket there and, unlike an X server, does not create it.
+  if [[ ! -d /tmp/.X11-unix ]]; then
+    mkdir -p /tmp/.X11-unix
+    chmod 1777 /tmp/.X11-unix
+  fi
 else
   # KWin refuses to start with the file capability its binary carries when it runs as root;
   # a copy carries none.
@@ -108,6 +124,8 @@ for _ in $(seq 400); do
   if [[ -S "$runtime/wayland-test" ]]; then
     if [[ $compositor == mutter ]]; then
       display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$runtime/compositor.log")
+    elif [[ $compositor == weston ]]; then
+      display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/compositor.log")
     elif [[ -s "$runtime/display" ]]; then
       display=$(cat "$runtime/display")
     fi

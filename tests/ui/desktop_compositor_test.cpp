@@ -1,6 +1,6 @@
-// The game's windows under the compositors of the desktops players run, nested in an X server
-// of the test's own (scripts/nested-compositor.sh), natively on Wayland or through the
-// compositor's XWayland (QT_QPA_PLATFORM says which).  Clicks and keys go in through the
+// The game's windows under the compositors of the desktops players run (mutter, kwin_wayland,
+// Weston), nested in an X server of the test's own (scripts/nested-compositor.sh), natively
+// on Wayland or through the compositor's XWayland (QT_QPA_PLATFORM says which).  Clicks and keys go in through the
 // X server that shows the compositor, HOST_DISPLAY, as a player's would; the windows are
 // found on its screenshots by their colours, since a Wayland client never learns where its
 // windows stand.
@@ -27,6 +27,16 @@
 void PrintTo(QSize size, std::ostream* out)
 {
     *out << size.width() << "x" << size.height();
+}
+
+void PrintTo(QPoint point, std::ostream* out)
+{
+    *out << point.x() << ", " << point.y();
+}
+
+void PrintTo(QRect rect, std::ostream* out)
+{
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << ", " << rect.y();
 }
 
 namespace {
@@ -82,14 +92,18 @@ std::optional<QRect> areaOf(QRgb colour)
     return found;
 }
 
-// Waits for the colour to show over at least the given size.
+// Waits for the colour to show over at least the given size, in the same place on two
+// screenshots in a row: the compositor has placed the window and drawn it.
 std::optional<QRect> waitForArea(QRgb colour, QSize atLeast)
 {
     std::optional<QRect> area;
+    std::optional<QRect> before;
     const bool shown = QTest::qWaitFor(
         [&] {
+            before = area;
             area = areaOf(colour);
-            return area && area->width() >= atLeast.width() && area->height() >= atLeast.height();
+            return area && area->width() >= atLeast.width()
+                   && area->height() >= atLeast.height() && area == before;
         },
         10000);
     return shown ? area : std::nullopt;
@@ -194,7 +208,7 @@ TEST_F(NameDialogUnderACompositor, KeepsTheKeyboardAfterAClickOnTheMainWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
 }
 
-// Where Qt draws the frame (on Wayland under mutter), its title bar shows a close, a
+// Where Qt draws the frame (on Wayland under mutter and Weston), its title bar shows a close, a
 // maximize and a minimize button, right to left, whatever the window asks for.  Their
 // centres, from the right edge and the top of the window's inside area.
 constexpr int kFrameTop = 30;
@@ -253,13 +267,15 @@ TEST_F(FrameDrawnByQt, HelpWindowAndNameDialogStayUnmaximized)
     QTest::qWait(1500);
     EXPECT_FALSE(help->isMaximized());
     EXPECT_EQ(help->size(), helpSize);
-    EXPECT_EQ(areaOf(qRgb(128, 0, 128)), purple) << "the help window moved";
+    EXPECT_EQ(areaOf(qRgb(128, 0, 128)), purple)
+        << "the help window moved from " << ::testing::PrintToString(purple->topLeft());
     help->close();
 
     ShownMainWindow shown;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window.get()));
     HighScoreDialog* dialog = playAGameOf1100(*shown.window);
     ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }, 10000));
     const QSize dialogSize = dialog->size();
     const std::optional<QRect> dialogArea = waitForArea(qRgb(128, 128, 255), dialogSize);
     ASSERT_TRUE(dialogArea) << "no name dialog on the screen";
@@ -267,7 +283,8 @@ TEST_F(FrameDrawnByQt, HelpWindowAndNameDialogStayUnmaximized)
     QTest::qWait(1500);
     EXPECT_FALSE(dialog->isMaximized());
     EXPECT_EQ(dialog->size(), dialogSize);
-    EXPECT_EQ(areaOf(qRgb(128, 128, 255)), dialogArea) << "the name dialog moved";
+    EXPECT_EQ(areaOf(qRgb(128, 128, 255)), dialogArea)
+        << "the name dialog moved from " << ::testing::PrintToString(dialogArea->topLeft());
 }
 
 } // namespace
