@@ -8,7 +8,7 @@
 # COMMAND runs with XDG_RUNTIME_DIR and WAYLAND_DISPLAY set to the compositor, and with
 # --xwayland DISPLAY set to the compositor's X server (otherwise DISPLAY is unset: the game
 # runs on Wayland).  HOST_DISPLAY names the Xvfb that shows the compositor's output at its
-# top left corner, 1280x1024 at scale 1: clicks and keys sent there with xdotool reach the
+# top left corner at scale 1 (1280x1024; mutter's own 800x600): clicks and keys sent there with xdotool reach the
 # compositor as a player's would, and a screenshot of its root shows what the player sees.
 # The compositor stops when the command ends; the script exits with the command's status.
 # Without the compositor, Xvfb or XWayland it says "SKIPPED" and why, and exits 0.
@@ -114,7 +114,7 @@ fi
 # A session bus of the compositor's own; setsid puts the bus and the compositor in a group
 # that ends with them.
 env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime" DISPLAY="$host" \
-  MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 GSETTINGS_BACKEND=memory \
+  GSETTINGS_BACKEND=memory \
   setsid dbus-run-session -- "${starting[@]}" </dev/null >"$runtime/compositor.log" 2>&1 &
 compositor_pid=$!
 
