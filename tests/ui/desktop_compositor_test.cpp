@@ -214,6 +214,7 @@ TEST_F(NameDialogUnderACompositor, KeepsTheKeyboardAfterAClickOnTheMainWindow)
 constexpr int kFrameTop = 30;
 QPoint closeButtonOf(const QRect& inside) { return {inside.right() - 14, inside.top() - kFrameTop / 2}; }
 QPoint maximizeButtonOf(const QRect& inside) { return closeButtonOf(inside) - QPoint(23, 0); }
+QPoint minimizeButtonOf(const QRect& inside) { return maximizeButtonOf(inside) - QPoint(23, 0); }
 
 class FrameDrawnByQt : public Compositor {
 protected:
@@ -230,7 +231,8 @@ protected:
     }
 };
 
-// The About panel offers no close box: a click where Qt's frame draws one leaves it open.
+// The About panel offers no close box and no minimize button: a click where Qt's frame draws
+// one leaves it open, and in sight.
 TEST_F(FrameDrawnByQt, AboutPanelIsClosedOnlyByContinue)
 {
     QPointer<AboutPanel> panel;
@@ -245,6 +247,12 @@ TEST_F(FrameDrawnByQt, AboutPanelIsClosedOnlyByContinue)
     ASSERT_TRUE(clickAt(closeButtonOf(*inside)));
     QTest::qWait(1000);
     ASSERT_TRUE(panel && panel->isVisible()) << "the title bar's close box closed the panel";
+
+    ASSERT_TRUE(clickAt(minimizeButtonOf(*inside)));
+    QTest::qWait(1000);
+    EXPECT_FALSE(panel->isMinimized());
+    EXPECT_TRUE(waitForArea(qRgb(255, 255, 128), panel->size()))
+        << "the title bar's minimize button took the panel out of sight";
     QTest::mouseClick(panel->continueButton(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, 5000));
 }
