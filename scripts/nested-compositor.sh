@@ -90,7 +90,7 @@ if [[ $compositor == mutter ]]; then
 elif [[ $compositor == weston ]]; then
   # Neither the panel, whose launcher a click could start a terminal from, nor the on-screen
   # keyboard that comes up over a focused text box.
-  printf '[shell]\npanel-position=none\n[input-method]\npath=/bin/true\n' >"$runtime/weston.ini"
+  printf '[shell]\npanel-position=none\n[input-method]\npath=\n' >"$runtime/weston.ini"
   starting=(weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman
     --socket=wayland-test --config="$runtime/weston.ini" --idle-time=0 --xwayland
     --log="$runtime/compositor.log")

@@ -59,9 +59,14 @@ bool xdotool(const QStringList& arguments)
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+// A left click at a point of the screen, and the time for the compositor and the program to
+// act on it.
 bool clickAt(QPoint at)
 {
-    return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    const bool sent =
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    QTest::qWait(1000);
+    return sent;
 }
 
 // What the player sees: the compositor's output, taken from its X server.
@@ -197,12 +202,12 @@ TEST_F(NameDialogUnderACompositor, KeepsTheKeyboardAfterAClickOnTheMainWindow)
     ASSERT_FALSE(dialogArea->contains(onBoard));
 
     ASSERT_TRUE(clickAt(onBoard));
-    QTest::qWait(500);  // the compositor's activation of the main window, and what follows
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }, 5000))
         << "the main window kept the keyboard";
     QTest::qWait(500);  // the window manager's focus follows the toolkit's
     ASSERT_TRUE(xdotool({"key", "--delay", "60", "x", "y", "z"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->nameBox()->text() == "xyz"; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->nameBox()->text() == "xyz"; },
+                                5000))
         << "the name box holds \"" << dialog->nameBox()->text().toStdString() << "\"";
     ASSERT_TRUE(xdotool({"key", "Return"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
@@ -245,11 +250,9 @@ TEST_F(FrameDrawnByQt, AboutPanelIsClosedOnlyByContinue)
     EXPECT_EQ(inside->size(), panel->size());
 
     ASSERT_TRUE(clickAt(closeButtonOf(*inside)));
-    QTest::qWait(1000);
     ASSERT_TRUE(panel && panel->isVisible()) << "the title bar's close box closed the panel";
 
     ASSERT_TRUE(clickAt(minimizeButtonOf(*inside)));
-    QTest::qWait(1000);
     EXPECT_FALSE(panel->isMinimized());
     EXPECT_TRUE(waitForArea(qRgb(255, 255, 128), panel->size()))
         << "the title bar's minimize button took the panel out of sight";
@@ -272,7 +275,7 @@ TEST_F(FrameDrawnByQt, HelpWindowAndNameDialogStayUnmaximized)
     std::optional<QRect> purple = waitForArea(qRgb(128, 0, 128), helpSize - QSize(0, menuHeight));
     ASSERT_TRUE(purple) << "no help window on the screen";
     ASSERT_TRUE(clickAt(maximizeButtonOf(purple->adjusted(0, -menuHeight, 0, 0))));
-    QTest::qWait(1500);
+    QTest::qWait(500);  // and the maximize undone
     EXPECT_FALSE(help->isMaximized());
     EXPECT_EQ(help->size(), helpSize);
     EXPECT_EQ(areaOf(qRgb(128, 0, 128)), purple)
@@ -288,7 +291,7 @@ TEST_F(FrameDrawnByQt, HelpWindowAndNameDialogStayUnmaximized)
     const std::optional<QRect> dialogArea = waitForArea(qRgb(128, 128, 255), dialogSize);
     ASSERT_TRUE(dialogArea) << "no name dialog on the screen";
     ASSERT_TRUE(clickAt(maximizeButtonOf(*dialogArea)));
-    QTest::qWait(1500);
+    QTest::qWait(500);  // and the maximize undone
     EXPECT_FALSE(dialog->isMaximized());
     EXPECT_EQ(dialog->size(), dialogSize);
     EXPECT_EQ(areaOf(qRgb(128, 128, 255)), dialogArea)
