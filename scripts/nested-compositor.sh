@@ -43,6 +43,7 @@ xvfb_pid=""
 compositor_pid=""
 
 # Ends the process and, for a session bus with the compositor under it, its whole group.
+# shellcheck disable=SC2317  # run by stop, below
 end() {
   local pid=$1
   [[ -n "$pid" ]] || return 0
