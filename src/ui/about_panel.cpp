@@ -11,6 +11,7 @@
 #include "core/help_layout.h"
 #include "core/installed_file.h"
 #include "ui/accessible_role.h"
+#include "ui/frame_buttons.h"
 #include "ui/widget_look.h"
 
 namespace {
@@ -79,6 +80,7 @@ AboutPanel::AboutPanel()
     const QRect inside = twipsToPixels(kAboutInside);
     setGeometry(inside);
     setFixedSize(inside.size());
+    keepToFrameButtons(this);
 }
 
 AboutPanel* AboutPanel::showAbout(QPointer<AboutPanel>& window)

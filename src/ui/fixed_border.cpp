@@ -2,14 +2,20 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
-// The largest coordinate of an X11 screen: a step no screen can hold.
-constexpr int kResizeStep = 32767;
+// The largest coordinate of an X11 screen: the step where the screen leaves no room.
+constexpr int kNoRoomStep = 32767;
+
+int stepFor(int room)
+{
+    return room > 0 ? room : kNoRoomStep;
+}
 
 bool isNormalState(const QWidget* window)
 {
@@ -38,18 +44,26 @@ void FixedBorder::setNormalSize(QSize normalSize)
 
 bool FixedBorder::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != window_)
-        return false;
     // The steps are hints on the native window, which exists from the first show on; the
     // show event comes before the window is mapped, so the window manager sees them in time.
-    // Only X11 window managers read the steps; other platforms would merely warn of them.
-    if (event->type() == QEvent::Show
-        && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (QWindow* native = window_->windowHandle()) {
-            native->setBaseSize(normalSize_);
-            native->setSizeIncrement(QSize(kResizeStep, kResizeStep));
-        }
+    // The frame is known once the window manager has framed and mapped the window, which
+    // exposes it; a new screen or work area moves or resizes it.  Only X11 window managers
+    // read the steps; other platforms would merely warn of them.
+    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (watched != window_) {
+        if (onX11 && event->type() == QEvent::Expose && watched == window_->windowHandle())
+            setResizeSteps();
+        return false;
     }
+    if (onX11 && event->type() == QEvent::Show) {
+        if (QWindow* native = window_->windowHandle(); native && !watchingNative_) {
+            native->installEventFilter(this);
+            watchingNative_ = true;
+        }
+        setResizeSteps();
+    }
+    if (onX11 && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        setResizeSteps();
     // On Wayland a resize in the normal state is a drag on the border: Qt reports the state
     // that a compositor's configure brings before its size, and the check waits until the
     // events at hand are handled, so a maximize is never taken for one.  The normal size is
@@ -60,6 +74,21 @@ bool FixedBorder::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, &FixedBorder::keepNormalSize);
     }
     return false;
+}
+
+void FixedBorder::setResizeSteps()
+{
+    QWindow* native = window_->windowHandle();
+    if (native == nullptr || !isNormalState(window_))
+        return;
+    const QSize largest = native->screen()->availableGeometry().size()
+                          - (native->frameGeometry().size() - native->size());
+    const QSize step(stepFor(largest.width() - normalSize_.width()),
+                     stepFor(largest.height() - normalSize_.height()));
+    if (native->baseSize() != normalSize_)
+        native->setBaseSize(normalSize_);
+    if (native->sizeIncrement() != step)
+        native->setSizeIncrement(step);
 }
 
 void FixedBorder::keepNormalSize()

@@ -2,9 +2,13 @@
 //
 // Window managers offer to maximize only a window they may resize, so a window that asks
 // for one fixed size (equal minimum and maximum) loses its maximize button.  This one asks
-// instead to be resized only in steps larger than any screen, counted from its normal size:
-// no drag on its border reaches the next step, while maximizing, which takes no notice of
-// the steps, fills the screen as usual and restoring brings the normal size back.
+// instead to be resized only in steps counted from its normal size, each as large as the
+// room between that size and the largest its screen's work area holds inside the window
+// manager's frame: no drag on its border reaches the next step short of the work area's
+// edges, while maximizing fills the work area as usual and restoring brings the normal size
+// back.  Most managers take no notice of the steps as they maximize; KWin keeps to them then
+// too, and with steps larger than the room it leaves a maximized window at its normal size.
+// The step follows the frame, the screen and its work area as they change.
 //
 // Wayland knows no such steps, and a window of one fixed size cannot be maximized there
 // either: the desktops do not offer it, and Weston, which does, leaves such a window at its
@@ -34,9 +38,11 @@ protected:
 
 private:
     void keepNormalSize();
+    void setResizeSteps();
 
     QWidget* window_;
     QSize normalSize_;
     bool onWayland_;
     bool checkPending_ = false;
+    bool watchingNative_ = false;
 };

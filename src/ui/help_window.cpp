@@ -18,6 +18,7 @@
 #include "core/print_failures.h"
 #include "ui/announcer.h"
 #include "ui/app_icon.h"
+#include "ui/frame_buttons.h"
 #include "ui/print_module.h"
 #include "core/printer_device.h"
 #include "ui/widget_look.h"
@@ -128,6 +129,7 @@ HelpWindow::HelpWindow(PrinterSource printerSource)
     const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(inner.adjusted(0, -menuHeight, 0, 0));
     setFixedSize(size());
+    keepToFrameButtons(this);
 }
 
 HelpWindow::~HelpWindow() = default;

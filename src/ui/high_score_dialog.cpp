@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "ui/accessible_role.h"
+#include "ui/frame_buttons.h"
 #include "ui/typed_character.h"
 #include "ui/widget_look.h"
 #include "core/announcements.h"
@@ -102,6 +103,7 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     const QRect client = twipsToPixels(Geometry{6180, 5190, 3285, 1485});
     setGeometry(client);
     setFixedSize(client.size());
+    keepToFrameButtons(this);
 
     if (mainWindow != nullptr) {
         // Not modal: the main window takes no input while the dialog is shown (the main
@@ -176,8 +178,15 @@ void HighScoreDialog::confirm()
 
 void HighScoreDialog::comeForward()
 {
-    if (windowState() & Qt::WindowMinimized)
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A Wayland client can neither take the keyboard for itself nor bring a minimized
+        // window back, but the compositors give both to a window shown anew in front of the
+        // one the player is in (mutter and Weston do).
+        hide();
+        show();
+    } else if (windowState() & Qt::WindowMinimized) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     raise();
     activateWindow();
     nameBox_->setFocus();

@@ -56,17 +56,22 @@ wait_for_size() {
 }
 
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-grep -q 'program specified resize increment: 32767 by 32767' <<<"$hints" \
-  || fail "no size steps in the window's hints: $hints"
+# Each step is the room left on the screen beside the normal window: a drag on the border
+# reaches the next step only at the screen's edges.
+read -r step_wide step_high < <(sed -n \
+  's/.*program specified resize increment: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+[[ -n "${step_wide:-}" ]] || fail "no size steps in the window's hints: $hints"
 base=$(sed -n 's/.*program specified base size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
 normal=$(size)
 [[ "$base" == "$normal" ]] || fail "the steps count from $base, the window is $normal"
+read -r normal_wide normal_high <<<"${normal/x/ }"
+((step_wide > normal_wide && step_high > normal_high)) \
+  || fail "steps of ${step_wide}x$step_high from $normal on a screen of 1280x1024"
 
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wait_for_size from "$normal" || fail "maximizing left the window at $normal"
 maximized=$size
 read -r wide high <<<"${maximized/x/ }"
-read -r normal_wide normal_high <<<"${normal/x/ }"
 ((wide > normal_wide && high > normal_high)) || fail "maximized to $maximized from $normal"
 
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
