@@ -37,9 +37,9 @@ void FixedBorder::setNormalSize(QSize normalSize)
 {
     normalSize_ = normalSize;
     window_->setMinimumSize(normalSize);
-    QWindow* native = window_->windowHandle();
-    if (native != nullptr && QGuiApplication::platformName() == QLatin1String("xcb"))
-        native->setBaseSize(normalSize);
+    // The steps are the room beside the normal size, so they change with it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        setResizeSteps();
 }
 
 bool FixedBorder::eventFilter(QObject* watched, QEvent* event)
