@@ -5,5 +5,5 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libcups2-dev fonts-dejavu-cor
 TEST_PACKAGES=(libgtest-dev xvfb xauth cups cups-bsd cups-client cups-filters poppler-utils
   desktop-file-utils appstream librsvg2-bin dpkg-dev clang-14 libclang-rt-14-dev
   weston xwayland qt6-wayland xdotool wmctrl x11-utils openbox dbus at-spi2-core
-  python3-pyatspi libsm-dev orca
+  python3-pyatspi libsm-dev orca brltty brltty-x11
   build-essential debhelper devscripts lintian groff-base autopkgtest)
