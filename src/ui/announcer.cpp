@@ -98,6 +98,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     shownText_->setProperty(kUnnamed, true);
     makeInvisible(shownText_);
     connect(qApp, &QApplication::focusChanged, this, [this] { run_.moveOn(); });
+    setVisible(true);  // shown with its window, or at once in a window already shown
 }
 
 void Announcer::announce(const QString& text)

@@ -98,7 +98,9 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     // The dialog's name and description say what the message says, and how the game ended:
     // the message is not read again, and the name box is named by itself, short enough to
     // leave room on a braille display for the name typed.
-    announcer_ = new Announcer(this);
+    // What the dialog says beyond its description comes from the main window: Orca says a
+    // notification's window first, and this one's name and description would come again.
+    announcer_ = new Announcer(mainWindow != nullptr ? mainWindow->window() : this);
 
     const QRect client = twipsToPixels(Geometry{6180, 5190, 3285, 1485});
     setGeometry(client);

@@ -200,8 +200,12 @@ def start_game(game_program, display, work):
     braille_display = BrailleDisplay(work)
     braille_display.start()
     log_path = os.path.join(work, "orca.log")
-    orca, game, speech = orca_driver.start(game_program, display, work, log_path,
-                                           BRLAPI_HOST=braille_display.host)
+    try:
+        orca, game, speech = orca_driver.start(game_program, display, work, log_path,
+                                               BRLAPI_HOST=braille_display.host)
+    except BaseException:
+        braille_display.stop()
+        raise
     braille = BrailleLog(log_path)
     return braille_display, orca, game, speech, braille
 
@@ -318,6 +322,82 @@ def check(game_program, display, work):
             shutil.copy(os.path.join(work, "orca.log"), os.environ["LEXIPEEK_KEEP_ORCA_LOG"])
 
 
+def measure(game_program, display, work):
+    """A game played by ear (so that a build whose display shows nothing plays it too), and
+    for each kind of moment what the display showed after the key, the cells of the line it
+    was cut from, and how long espeak-ng takes to say what Orca said."""
+    braille_display, orca, game, speech, braille = start_game(game_program, display, work)
+    player = orca_driver.Player(speech)
+    moments = []
+
+    def moment(kind, *keys, wanted=lambda t: True, after=None):
+        since = braille.mark()
+        said_since = speech.mark()
+        player.act(kind, *keys, wanted=wanted, after=after, strict=False)
+        speech.quiet(said_since, 1.0)
+        moments.append((kind, braille.settle(since, 0.5), speech.said_since(said_since)))
+
+    try:
+        speech.wait_for(lambda t: t.startswith("Row 3"), 0, "the middle square")
+        speech.quiet(0, 1.5)
+        moment("step", "Right", wanted=lambda t: t.startswith("Row "))
+        player.square = 13
+        moment("peek", "Return")
+        key("shift+Tab")
+        speech.quiet(speech.mark(), 0.5)
+        for number in range(2, 6):
+            type_text("ZZZZZ")
+            speech.quiet(speech.mark(), 0.3)
+            moment("verdict", "Return", wanted=lambda t: "Wrong" in t)
+            key(*["BackSpace"] * 9)
+            type_text("ABCDE")
+            speech.quiet(speech.mark(), 0.3)
+            moment("next word", "Return", wanted=lambda t: "Word " in t)
+        # The fifth word found by peeks, for a total that earns a place: its last peek opens
+        # the name dialog.
+        key("shift+Tab")
+        speech.quiet(speech.mark(), 0.5)
+        player.square = 12
+        marks = []
+        peek = player.peek
+        player.peek = lambda target: (player.go_to(target),
+                                      marks.append((braille.mark(), speech.mark())),
+                                      peek(target))[2]
+        find_word(player)
+        since, said_since = marks[-1]
+        speech.quiet(said_since, 1.5)
+        moments.append(("name dialog", braille.settle(since, 1.0), speech.said_since(said_since)))
+        type_text("AB")
+        key("Return")
+        speech.quiet(speech.mark(), 1.5)
+        key("alt+h")
+        speech.quiet(speech.mark(), 0.8)
+        since = braille.mark()
+        said_since = speech.mark()
+        key("a")
+        speech.quiet(said_since, 2.0)
+        moments.append(("About", braille.settle(since, 1.0), speech.said_since(said_since)))
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+    finally:
+        try:
+            orca_driver.stop(game, orca)
+        finally:
+            braille_display.stop()
+    seen = set()
+    for kind, shown, said in moments:
+        if kind in seen:
+            continue
+        seen.add(kind)
+        print("%s:" % kind)
+        for _, visible, whole in shown:
+            print("    display |%s|  (line of %d cells)" % (visible, len(whole)))
+        text = " ".join(said)
+        seconds = orca_driver.speech_seconds(text, work)[0] if text else 0.0
+        print("    speech %.1f s: %r" % (seconds, text))
+    return 0
+
+
 def main():
     for program in ("/usr/bin/orca", "/usr/sbin/brltty", "/usr/bin/Xvfb"):
         if not os.path.exists(program):
@@ -332,6 +412,8 @@ def main():
         display = f.read().strip()
     os.environ["DISPLAY"] = display  # for xdotool
     with tempfile.TemporaryDirectory(prefix="lexipeek-braille-") as work:
+        if "--measure" in sys.argv[2:]:
+            return measure(game_program, display, work)
         return check(game_program, display, work)
 
 
