@@ -474,6 +474,8 @@ def check(game_program, display, work):
         key("Return")
         log.wait_for(lambda t: t == "AB entered in place 1. Press Enter to play again.", since, "the name confirmed")
         heard = log.quiet(since)
+        if any("unselected" in t for t in heard):
+            raise Failure("the Enter that entered the name was heard as a selection: %r" % heard)
         if not any(t == "Answer read only text." for t in heard):
             raise Failure("the keyboard did not come back to the answer box: %r" % heard)
         said = player.act("scores", "F2")

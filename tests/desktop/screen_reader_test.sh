@@ -25,7 +25,14 @@ if [[ ${LEXIPEEK_INSIDE_SESSION:-} != 1 ]]; then
   done
   [[ -x $launcher ]] || { echo "SKIPPED: at-spi2-core is not installed"; exit 0; }
   "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIPPED: python3-pyatspi is not installed"; exit 0; }
-  LEXIPEEK_INSIDE_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  # The accessibility bus's socket lies in XDG_RUNTIME_DIR, else in ~/.cache/at-spi, one path
+  # for every session of the user: a test running beside another would join the other's bus.
+  runtime=$(mktemp -d "${TMPDIR:-/tmp}/lexipeek-runtime-XXXXXX")
+  chmod 700 "$runtime"
+  LEXIPEEK_INSIDE_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@"
+  status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 
 # Inside the session bus: asking it for the accessibility bus starts at-spi-bus-launcher,
