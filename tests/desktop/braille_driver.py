@@ -207,16 +207,6 @@ def start_game(game_program, display, work):
         braille_display.stop()
         raise
     braille = BrailleLog(log_path)
-    # Orca takes a while longer to start with a display to write to; a window activated
-    # before it listened is never shown.  A player would bring it to the front: so does the
-    # test, once, if Orca has shown nothing of it after a while.
-    try:
-        braille.wait_for(lambda shown, whole: "Lexipeek" in whole or shown.startswith("Row "),
-                         0, "the game's window", seconds=30)
-    except Failure:
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
-                        "--name", "^Lexipeek$", "windowactivate"], timeout=WAIT_SECONDS,
-                       check=False)
     return braille_display, orca, game, speech, braille
 
 
@@ -224,7 +214,7 @@ def play(player):
     """A whole game by braille: every outcome in the 40 cells shown."""
     braille = player.braille
     braille.wait_for(outcome(r"Easy Play\. Word 1: 10 peeks left\."), 0, "the start-up sentence",
-                     seconds=60)
+                     seconds=30)
     braille.settle(0)
     if braille.size != "(%d,1)" % CELLS:
         raise Failure("Orca did not write to the %d-cell display (its size: %s)"
