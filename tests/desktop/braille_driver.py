@@ -19,6 +19,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # the source tree stays as it is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_driver  # noqa: E402
 from orca_driver import Failure, find_word, key, type_text  # noqa: E402
