@@ -7,9 +7,10 @@ std::string aboutTitleText()
 
 std::string aboutDetailsText(const std::string& version, const std::string& licenceFile)
 {
-    return "Lexipeek " + version + " is free software,\n"
-           "given under the MIT licence,\n"
-           "without any warranty.\n"
-           "The licence text is installed as\n"
-           + licenceFile;
+    std::string details = "Lexipeek " + version + " is free software,\n"
+                          "given under the MIT licence,\n"
+                          "without any warranty.";
+    if (!licenceFile.empty())
+        details += "\nThe licence text is installed as\n" + licenceFile;
+    return details;
 }

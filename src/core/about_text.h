@@ -10,5 +10,6 @@ inline const std::string kAboutCaption = "                        Lexipeek !";
 std::string aboutTitleText();
 
 // The program with its version, its licence, and the file its licence text is installed as:
-// five lines, the file alone on the last.
+// five lines, the file alone on the last.  With no file (a copy installed without its
+// licence text) the three lines before.
 std::string aboutDetailsText(const std::string& version, const std::string& licenceFile);

@@ -115,9 +115,24 @@ void addWithPoints(std::string& list, const std::string& label, int points)
     list += std::to_string(points);
 }
 
+// A step that met the edge of the grid: where the keyboard stays, and why.  Left and Right
+// go on from the end of one row to the next, so only the first and the last squares end them.
+std::string edgeOf(Direction direction)
+{
+    switch (direction) {
+    case Direction::Up: return "Row 1 is the top row";
+    case Direction::Down: return "Row 5 is the bottom row";
+    case Direction::Left: return "Row 1 column 1 is the first square";
+    case Direction::Right: return "Row 5 column 5 is the last square";
+    }
+    return {};
+}
+
 // What changed, from what the move made happen.
 std::string changeOf(const GameSession& after, const ScoreBook& book, const Events& happened)
 {
+    if (happened.edgeMet)
+        return edgeOf(*happened.edgeMet);
     std::vector<std::string> parts;
     if (happened.newGameStarted)
         parts.push_back("New game");
@@ -213,9 +228,11 @@ std::string announcementOf(const GameSession& after, const ScoreBook& book,
     }
     if (happened.optionChosen == Option::WordSet)
         return std::string(rulesOf(book.wordSet).name) + " chosen";
+    // The keyboard is back on the board, where Enter plays again.
     if (happened.placeEntered)
-        return book.highScores[*happened.placeEntered].name + " entered in place "
-               + std::to_string(*happened.placeEntered + 1);
+        return join({book.highScores[*happened.placeEntered].name + " entered in place "
+                         + std::to_string(*happened.placeEntered + 1),
+                     after.gameOver ? "Press Enter to play again" : ""});
     return changeOf(after, book, happened);
 }
 
@@ -234,6 +251,33 @@ std::string nameEntryAdvice(bool nameOffered)
                        : "Type your name and press Enter";
 }
 
+std::string nameDialogLeadIn(const GameSession& session)
+{
+    if (session.judged.empty())
+        return {};
+    const JudgedWord& word = session.judged.back();
+    return std::string(word.right ? "Right: " : "Wrong: ") + word.word + ". Game over: "
+           + std::to_string(gameTotal(session)) + " points, a place in the high scores";
+}
+
+std::string nameDialogKeyAnnouncement(NameDialogKey key, bool nameOffered)
+{
+    switch (key) {
+    case NameDialogKey::EarlyEnter:
+        return "That Enter came too soon after the game's last one. Press Enter again to enter "
+               "the name";
+    case NameDialogKey::Tab:
+        return "The name box is all there is here. " + nameEntryAdvice(nameOffered);
+    case NameDialogKey::Scores:
+        return "F2 reads the scores once the name is entered";
+    case NameDialogKey::Escape:
+        return "Escape does nothing here. " + nameEntryAdvice(nameOffered);
+    case NameDialogKey::Quit:
+        return "Ctrl+Q quits once the name is entered";
+    }
+    return {};
+}
+
 std::string nameDialogDescription(const std::string& howTheGameEnded, bool nameOffered)
 {
     if (howTheGameEnded.empty())
@@ -245,6 +289,12 @@ std::string helpWindowAnnouncement()
 {
     return "The arrows read the text, Alt+P prints it, Alt+L and Alt+S make it large and small, "
            "Escape closes the window";
+}
+
+std::string helpSizeAnnouncement(bool large)
+{
+    return large ? "The text is large now, Alt+S makes it small"
+                 : "The text is small now, Alt+L makes it large";
 }
 
 std::string aboutAnnouncement(const std::string& title, const std::string& details)

@@ -37,11 +37,29 @@ std::string refusedPeekAnnouncement(const GameSession& session);
 // offered.
 std::string nameEntryAdvice(bool nameOffered);
 
+// How the game ended, as the name dialog opens with it: the last verdict with its word alone
+// and the total, short enough for the first 40 cells of a braille display ("Wrong: FROGS.
+// Game over: 150 points, a place in the high scores").
+std::string nameDialogLeadIn(const GameSession& session);
+
+// What the name dialog says for a key that does nothing there, so that no key is silent.
+enum class NameDialogKey {
+    EarlyEnter,  // an Enter within a moment of the dialog's coming up: the game's, not the name's
+    Tab,         // Tab or Shift+Tab: the name box is the only control
+    Scores,      // F2
+    Escape,
+    Quit,        // Ctrl+Q
+};
+std::string nameDialogKeyAnnouncement(NameDialogKey key, bool nameOffered);
+
 // The name dialog's description as it opens: how the game ended, if given, then the advice.
 std::string nameDialogDescription(const std::string& howTheGameEnded, bool nameOffered);
 
 // What the help window says as it opens: the keys that read, print, size and close it.
 std::string helpWindowAnnouncement();
+
+// What the help window says once Alt+L or Alt+S has made its text large or small.
+std::string helpSizeAnnouncement(bool large);
 
 // The About panel's text as it is said: its title's lines as one sentence, then its details'
 // lines run together as the sentences they wrap.

@@ -5,6 +5,7 @@
 
 #include "core/answer_edit.h"
 #include "core/game_session.h"
+#include "core/grid.h"
 #include "core/random_source.h"
 #include "core/score_book.h"
 
@@ -22,6 +23,7 @@ struct Events {
     bool newGameStarted = false;  // Play Again laid out the first word of a new game
     bool freeLookUsed = false;    // the free look gave a peek back
     std::optional<int> squareReached;        // a step about the grid arrived at this square
+    std::optional<Direction> edgeMet;        // a step about the grid met its edge: no square there
     std::optional<AnswerEdit> answerEdited;  // a key typed into the answer box changed it
     std::optional<Option> optionChosen;      // an option was chosen
     std::optional<int> placeEntered;         // a name took this place (0 the best) in the high scores

@@ -17,6 +17,8 @@ struct Rules {
     void operator()(const StepFrom& move)
     {
         game.events.squareReached = neighbour(move.square, move.direction);
+        if (!game.events.squareReached)
+            game.events.edgeMet = move.direction;
     }
     void operator()(const TypeCharacter& move)
     {

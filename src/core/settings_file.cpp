@@ -293,9 +293,11 @@ std::vector<std::string> SettingsFile::unsavedChanges(const ScoreBook& book) con
     auto named = [](std::string_view name, auto value) {
         return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
     };
-    if (playLevelChosen_)
+    // An option chosen back to what the file last held (the start-up value when there was
+    // none) is what the next start reads anyway: quitting loses nothing of it.
+    if (playLevelChosen_ && book.playLevel != known_.playLevel)
         changes.push_back("the play level " + named(rulesOf(book.playLevel).name, book.playLevel));
-    if (wordSetChosen_)
+    if (wordSetChosen_ && book.wordSet != known_.wordSet)
         changes.push_back("the word set " + named(rulesOf(book.wordSet).name, book.wordSet));
     return changes;
 }

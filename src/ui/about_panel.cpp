@@ -1,10 +1,14 @@
 #include "ui/about_panel.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <filesystem>
 
 #include "core/about_text.h"
 #include "core/announcements.h"
@@ -29,11 +33,14 @@ void setFace(QWidget* widget, Rgb colour)
 }
 
 // The licence text as installed with this copy of the program; the build names both places.
+// Empty when it is at neither: a copy installed without it.
 std::string licenceFile()
 {
-    return installedFile(QCoreApplication::applicationDirPath().toStdString(),
-                         LEXIPEEK_LICENCE_FROM_PROGRAM, LEXIPEEK_LICENCE_FILE)
-        .string();
+    const std::filesystem::path file =
+        installedFile(QCoreApplication::applicationDirPath().toStdString(),
+                      LEXIPEEK_LICENCE_FROM_PROGRAM, LEXIPEEK_LICENCE_FILE);
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file.string() : std::string();
 }
 
 } // namespace
@@ -53,7 +60,10 @@ AboutPanel::AboutPanel()
     // laid out for it.
     setFont(dialogFont());
 
+    // The labels are read once, as the text below, which takes the keyboard: a screen reader
+    // reads a dialog's labels as it opens, and brailles only what has the keyboard.
     titleLabel_ = new QLabel(this);
+    setAccessibleRole(titleLabel_, QAccessible::Client);
     titleLabel_->setObjectName("titleLabel");
     titleLabel_->setGeometry(twipsToPixels(kAboutTitle));
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -63,6 +73,7 @@ AboutPanel::AboutPanel()
     setForeground(titleLabel_, kText);
 
     detailsLabel_ = new QLabel(this);
+    setAccessibleRole(detailsLabel_, QAccessible::Client);
     detailsLabel_->setObjectName("detailsLabel");
     detailsLabel_->setGeometry(twipsToPixels(kAboutDetails));
     detailsLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -74,6 +85,19 @@ AboutPanel::AboutPanel()
     continueButton_->setGeometry(twipsToPixels(kAboutContinue));
     continueButton_->setAutoDefault(true);  // Enter presses it while it has the focus
     connect(continueButton_, &QPushButton::clicked, this, &QWidget::close);
+    // The labels' text for the ear and a braille display, with the keyboard as the panel
+    // opens: a locked line that draws nothing, a pixel in the corner.  Enter and Space in it
+    // press Continue, Tab reaches Continue.
+    text_ = new QLineEdit(this);
+    text_->setObjectName("aboutText");
+    text_->setReadOnly(true);
+    text_->setFrame(false);
+    text_->setContextMenuPolicy(Qt::NoContextMenu);
+    text_->setAttribute(Qt::WA_NoSystemBackground);
+    text_->setStyleSheet(QStringLiteral("background: transparent; color: transparent"));
+    text_->setGeometry(0, 0, 1, 1);
+    text_->installEventFilter(this);
+    setTabOrder(text_, continueButton_);
     // Escape closes it as Continue does, whichever control has the focus.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
@@ -90,14 +114,23 @@ AboutPanel* AboutPanel::showAbout(QPointer<AboutPanel>& window)
     const std::string details = aboutDetailsText(LEXIPEEK_VERSION, licenceFile());
     window->detailsLabel_->setText(QString::fromStdString(details));
     window->titleLabel_->setText(QString::fromStdString(aboutTitleText()));
-    // A screen reader reads a dialog's labels as it opens, but Orca drops them when the focus
-    // moves to Continue before it has said them, which it mostly does.  Continue says them
-    // after its name, where nothing cuts them short.
-    window->continueButton_->setAccessibleDescription(
-        QString::fromStdString(aboutAnnouncement(aboutTitleText(), details)));
+    window->text_->setText(QString::fromStdString(aboutAnnouncement(aboutTitleText(), details)));
+    window->text_->setCursorPosition(0);  // read from its first word
     window->show();
     window->raise();
     window->activateWindow();
-    window->continueButton_->setFocus();
+    window->text_->setFocus();
     return window;
+}
+
+bool AboutPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            continueButton_->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

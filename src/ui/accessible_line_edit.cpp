@@ -19,7 +19,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return textInName() ? QAccessible::Cell : QAccessible::EditableText;
+        return textInName() ? QAccessible::Client : QAccessible::EditableText;
     }
 
     QString text(QAccessible::Text t) const override

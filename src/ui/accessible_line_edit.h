@@ -13,6 +13,9 @@ void readLineEditsWhole();
 
 // A locked box whose accessible name already says what it shows, as a square's does
 // ("Row 2 column 2 R"): a screen reader reads a text box's line after its name, so the box
-// offers no text of its own and its letter is heard once.  It reads as a cell of the board,
-// which Orca names with nothing after it, where a text box ends in "read only text".
+// offers no text of its own and its letter is heard once.  It reads as a plain part of the
+// window (AT-SPI's "filler"), which Orca names with no role word, in speech and on a braille
+// display alike, where a text box ends in "read only text" and a button in "push button".
+// (A cell, as it read before, is said the same, but with no table around it Orca's braille
+// finds nothing to show.)
 void sayTextInNameOnly(QLineEdit* box);

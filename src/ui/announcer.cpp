@@ -1,10 +1,61 @@
 #include "ui/announcer.h"
 
 #include <QApplication>
+#include <QLabel>
+
+#include <QAccessibleWidget>
 
 #include "ui/accessible_role.h"
 
 namespace {
+
+constexpr char kUnnamed[] = "lexipeekUnnamedLabel";
+
+// A label that offers its text and no name.
+class UnnamedLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit UnnamedLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return start < 0 || end < start ? QString() : shown().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+};
+
+QAccessibleInterface* unnamedLabel(const QString&, QObject* object)
+{
+    if (object == nullptr || !object->property(kUnnamed).toBool())
+        return nullptr;
+    return new UnnamedLabel(static_cast<QLabel*>(object));
+}
 
 // A widget that draws nothing, takes no input and no room.
 void makeInvisible(QWidget* widget)
@@ -22,13 +73,32 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setObjectName("announcer");
     setAccessibleRole(this, QAccessible::StatusBar);
     makeInvisible(this);
-    for (QWidget*& sentence : sentences_) {
-        sentence = new QWidget(this);
+    for (std::size_t i = 0; i < sentences_.size(); ++i) {
+        QWidget* sentence = new QWidget(this);
         setAccessibleRole(sentence, QAccessible::Notification);
         makeInvisible(sentence);
         sentence->setVisible(false);
+        auto* text = new QLabel(sentence);
+        text->setTextFormat(Qt::PlainText);
+        makeInvisible(text);
+        sentences_[i] = sentence;
+        texts_[i] = text;
     }
+    static const bool installed = [] {
+        QAccessible::installFactory(unnamedLabel);
+        return true;
+    }();
+    (void)installed;
+    shown_ = new QWidget(this);
+    setAccessibleRole(shown_, QAccessible::Notification);
+    makeInvisible(shown_);
+    shown_->setVisible(false);
+    shownText_ = new QLabel(shown_);
+    shownText_->setTextFormat(Qt::PlainText);
+    shownText_->setProperty(kUnnamed, true);
+    makeInvisible(shownText_);
     connect(qApp, &QApplication::focusChanged, this, [this] { run_.moveOn(); });
+    setVisible(true);  // shown with its window, or at once in a window already shown
 }
 
 void Announcer::announce(const QString& text)
@@ -41,10 +111,22 @@ void Announcer::announce(const QString& text)
                                    run_.say(text.toStdString(), SentenceRun::Clock::now()))
                              : text;
     QWidget* sentence = sentences_[next_];
+    QLabel* shown = texts_[next_];
     next_ = (next_ + 1) % sentences_.size();
+    saidAt_ = SentenceRun::Clock::now();
     sentence->setVisible(false);
-    sentence->setAccessibleName(said);
+    shown->setText(said);
     sentence->setVisible(true);
+}
+
+void Announcer::display(const QString& text)
+{
+    // A sentence just said is the news, which the display keeps.
+    if (text.isEmpty() || SentenceRun::Clock::now() - saidAt_ < SentenceRun::kUnheardFor)
+        return;
+    shown_->setVisible(false);
+    shownText_->setText(text);
+    shown_->setVisible(true);
 }
 
 void Announcer::announceWhenActive(const QString& text)
@@ -74,5 +156,10 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 
 QString Announcer::lastAnnouncement() const
 {
-    return sentences_[(next_ + sentences_.size() - 1) % sentences_.size()]->accessibleName();
+    return texts_[(next_ + texts_.size() - 1) % texts_.size()]->text();
+}
+
+QString Announcer::lastDisplayed() const
+{
+    return shownText_->text();
 }

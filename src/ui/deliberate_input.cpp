@@ -70,14 +70,18 @@ bool DeliberateKeys::meant(const QKeyEvent& event)
     const milliseconds moment = deliberateMoment();
     if (moment.count() == 0)
         return true;
-    // Qt marks a repeat only when it has the press of the pair in hand as it reads the
-    // release; the same stamp on both tells it otherwise.
-    const bool repeat = event.isAutoRepeat()
-                        || (event.timestamp() != 0 && event.timestamp() == releasedAt_
-                            && event.nativeScanCode() == releasedKey_);
-    if (repeat || !startedMs_)
+    if (repeated(event) || !startedMs_)
         return false;
     return pressedAtMs(event, steadyMs()) - *startedMs_ >= moment.count();
+}
+
+bool DeliberateKeys::repeated(const QKeyEvent& press) const
+{
+    // Qt marks a repeat only when it has the press of the pair in hand as it reads the
+    // release; the same stamp on both tells it otherwise.
+    return press.isAutoRepeat()
+           || (press.timestamp() != 0 && press.timestamp() == releasedAt_
+               && press.nativeScanCode() == releasedKey_);
 }
 
 bool SeparatePresses::isNewPress()

@@ -32,6 +32,10 @@ public:
     // never count), so that a repeat is known by its release.
     bool meant(const QKeyEvent& event);
 
+    // Whether a press that does not count is a repeat of a key held down, rather than one
+    // made too early: ask after meant().
+    bool repeated(const QKeyEvent& press) const;
+
 private:
     std::optional<std::int64_t> startedMs_;  // on the steady clock
     // The last release: a held key repeats as a release and a press at the same time.

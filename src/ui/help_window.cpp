@@ -83,9 +83,15 @@ HelpWindow::HelpWindow(PrinterSource printerSource)
     setWindowTitle("Lexipeek Help");
     setWindowIcon(appIcon());
 
-    largeAction_ = menuBar()->addAction("&Large", this, [this] { setSize(kHelpLarge); });
+    largeAction_ = menuBar()->addAction("&Large", this, [this] {
+        setSize(kHelpLarge);
+        sizeToSay_ = QString::fromStdString(helpSizeAnnouncement(true));
+    });
     largeAction_->setObjectName("largeAction");
-    smallAction_ = menuBar()->addAction("&Small", this, [this] { setSize(kHelpSmall); });
+    smallAction_ = menuBar()->addAction("&Small", this, [this] {
+        setSize(kHelpSmall);
+        sizeToSay_ = QString::fromStdString(helpSizeAnnouncement(false));
+    });
     smallAction_->setObjectName("smallAction");
     smallAction_->setEnabled(false);
     printAction_ = menuBar()->addAction("&Print", this, &HelpWindow::print);
@@ -175,6 +181,9 @@ void HelpWindow::sayFocusBackOnText()
         return;  // a message box, or another window, has the keyboard
     QAccessibleEvent focus(textBox_, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    // The new size is said once the text is named again, which would cut it short.
+    announcer_->announce(sizeToSay_);
+    sizeToSay_.clear();
 }
 
 std::string HelpWindow::text() const

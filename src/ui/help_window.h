@@ -92,5 +92,6 @@ private:
     std::chrono::milliseconds printWaitLimit_{30000};
     QCursor textCursor_;  // the box's own pointer, put back after the busy one
     Announcer* announcer_ = nullptr;
+    QString sizeToSay_;  // the size a command just chose, said with the text named again
     QString keysToSay_;   // said when the window is next activated
 };

@@ -11,7 +11,9 @@
 
 #include <limits>
 
+#include "ui/accessible_events.h"
 #include "ui/accessible_role.h"
+#include "ui/announcer.h"
 #include "ui/frame_buttons.h"
 #include "ui/typed_character.h"
 #include "ui/widget_look.h"
@@ -75,7 +77,9 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     setAccessibleRole(this, QAccessible::Dialog);
     setAccessibleName("New high score");
 
-    message_ = new QLabel(QString::fromLatin1(kMessage), this);
+    message_ = new QLabel(this);
+    setAccessibleRole(message_, QAccessible::Client);  // read as the dialog's name says below
+    message_->setText(QString::fromLatin1(kMessage));
     message_->setObjectName("message");
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
@@ -96,9 +100,12 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     nameBox_->setGeometry(twipsToPixels(Geometry{240, 840, 2775, 495}));
     nameBox_->installEventFilter(this);
     setFocusProxy(nameBox_);
-    // The message is read once, as what the name box asks for, without the spacing.
-    message_->setBuddy(nameBox_);
-    message_->setAccessibleName(QString::fromLatin1(kMessage).simplified());
+    // The dialog's name and description say what the message says, and how the game ended:
+    // the message is not read again, and the name box is named by itself, short enough to
+    // leave room on a braille display for the name typed.
+    // What the dialog says beyond its description comes from the main window: Orca says a
+    // notification's window first, and this one's name and description would come again.
+    announcer_ = new Announcer(mainWindow != nullptr ? mainWindow->window() : this);
 
     const QRect client = twipsToPixels(Geometry{6180, 5190, 3285, 1485});
     setGeometry(client);
@@ -126,11 +133,12 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
 void HighScoreDialog::ask(const QString& spokenLeadIn)
 {
     keysStartOnActivation_ = true;
+    nameOffered_ = !nameBox_->text().isEmpty();
     // The name last entered is selected: typing replaces it, Enter keeps it, and a screen
     // reader reads it whole.
     nameBox_->selectAll();
     setAccessibleDescription(QString::fromStdString(
-        nameDialogDescription(spokenLeadIn.toStdString(), !nameBox_->text().isEmpty())));
+        nameDialogDescription(spokenLeadIn.toStdString(), nameOffered_)));
     show();
     activateWindow();
     setFocus();
@@ -146,9 +154,23 @@ bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched != nameBox_ || (!press && event->type() != QEvent::KeyRelease))
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (!keys_.meant(key))
-        return press;
     const std::optional<char16_t> typed = typedCharacter(key);
+    // Within the moment a key held down since before does nothing, and an Enter is the
+    // game's last one, hurried or bounced, which says so; a letter typed ahead is the name's.
+    if (!keys_.meant(key)) {
+        if (!press || keys_.repeated(key))
+            return press;
+        if (typed && *typed == u'\r') {
+            say(NameDialogKey::EarlyEnter);
+            return true;
+        }
+    }
+    if (press) {
+        if (const std::optional<NameDialogKey> idle = idleKey(key)) {
+            say(*idle);
+            return true;
+        }
+    }
     if (!typed)
         return false;
     if (*typed == u'\r') {
@@ -165,12 +187,34 @@ bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void HighScoreDialog::say(NameDialogKey key)
+{
+    announcer_->announce(QString::fromStdString(nameDialogKeyAnnouncement(key, nameOffered_)));
+}
+
+std::optional<NameDialogKey> HighScoreDialog::idleKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return NameDialogKey::Tab;
+    case Qt::Key_F2: return NameDialogKey::Scores;
+    case Qt::Key_Escape: return NameDialogKey::Escape;
+    case Qt::Key_Q:
+        if (held == Qt::ControlModifier)
+            return NameDialogKey::Quit;
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
 void HighScoreDialog::confirm()
 {
     nameEntered_ = play_(EnterName{nameBox_->text().toStdString()});
     enteredName_ = nameBox_->text();
     // The box keeps the name for the next game but not the undo steps that typed it, which
-    // would otherwise pile up over a long run.
+    // would otherwise pile up over a long run.  The selection it drops is no news to the ear.
+    const QuietTextChanges quiet;
     nameBox_->setText(nameBox_->text());
     hide();
     emit finished();
@@ -198,6 +242,11 @@ void HighScoreDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && keysStartOnActivation_) {
         keysStartOnActivation_ = false;
         keys_.start();
+        // A braille display shows the name box as it is reached, not the description that
+        // says how the game ended: it shows that next, until the first key.
+        QMetaObject::invokeMethod(
+            this, [this] { announcer_->display(accessibleDescription()); },
+            Qt::QueuedConnection);
     }
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)
         && isVisible())

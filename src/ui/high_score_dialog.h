@@ -5,11 +5,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+
+#include "core/announcements.h"
 
 #include "core/move.h"
 #include "ui/deliberate_input.h"
 
+class Announcer;
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -38,6 +43,7 @@ public:
     // What the last confirmation made happen; the place (0 for the best) and the name it
     // entered, -1 when it entered nothing.
     const Events& nameEntered() const { return nameEntered_; }
+    const Announcer* announcer() const { return announcer_; }
     int enteredPlace() const { return nameEntered_.placeEntered.value_or(-1); }
     QString enteredName() const { return enteredName_; }
     QLabel* message() const { return message_; }
@@ -57,14 +63,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A key that does nothing in the dialog says so, and what to do.
+    static std::optional<NameDialogKey> idleKey(const QKeyEvent& key);
+    void say(NameDialogKey key);
     void confirm();
     void comeForward();
 
     Play play_;
     DeliberateKeys keys_;
     bool keysStartOnActivation_ = false;  // shown, and not yet given the keyboard
+    bool nameOffered_ = false;            // the name entered before, offered as it opened
     Events nameEntered_;
     QString enteredName_;
     QLabel* message_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
+    Announcer* announcer_ = nullptr;  // what a key that does nothing there says
 };

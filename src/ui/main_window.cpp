@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include <exception>
@@ -56,6 +57,20 @@ MainWindow::MainWindow(ScoreBook& book, RandomSource& random, std::filesystem::p
     panel_ = new BoardPanel(this);
     setCentralWidget(panel_);
     announcer_ = new Announcer(panel_);
+    // What a control's description says (the answer box's advice, what a button does) is
+    // spoken after its name but never brailled: the display shows it once the control has
+    // been named there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* reached) {
+        if (reached == nullptr || reached->window() != this)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, reached = QPointer<QWidget>(reached)] {
+                if (reached && reached->hasFocus())
+                    announcer_->display(reached->accessibleDescription());
+            },
+            Qt::QueuedConnection);
+    });
     connect(panel_, &BoardPanel::inputRead, this, &MainWindow::handle);
     saves_ = new SaveWatch(book_, std::move(settingsPath), this);
     connect(saves_, &SaveWatch::tableChanged, this, [this] { draw(); });
@@ -221,7 +236,7 @@ void MainWindow::act(const Move& move)
     if (!happened.optionChosen)
         draw(happened.answerEdited);
     if (happened.placeEarned)
-        askForName(said);
+        askForName(QString::fromStdString(nameDialogLeadIn(session_)));
 }
 
 Events MainWindow::run(const Move& move)

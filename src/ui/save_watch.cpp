@@ -110,7 +110,8 @@ void SaveWatch::ask(const QString& lost)
         told_->close();
     question_ = new QMessageBox(
         QMessageBox::Warning, "Lexipeek",
-        couldNotSave(path(), saver_.failureReason()) + "\n\nQuitting now loses " + lost + ".",
+        couldNotSave(path(), saver_.failureReason()) + "\n\nQuitting now loses " + lost
+            + ".\n\nTry Again to save once more, or Quit Without Saving.",
         QMessageBox::NoButton, window_);
     question_->setObjectName("unsavedAtEnd");
     question_->setAttribute(Qt::WA_DeleteOnClose);

@@ -21,6 +21,10 @@ TEST(AboutText, DetailsGiveVersionLicenceAndLicenceFileInFiveLines)
     EXPECT_EQ(details.substr(0, details.find('\n')), "Lexipeek 2.3.4 is free software,");
     EXPECT_NE(details.find("MIT licence"), std::string::npos);
     EXPECT_EQ(details.substr(details.rfind('\n') + 1), file);  // alone on the last line
+
+    // A copy installed without its licence text names none.
+    EXPECT_EQ(aboutDetailsText("2.3.4", ""),
+              "Lexipeek 2.3.4 is free software,\ngiven under the MIT licence,\nwithout any warranty.");
 }
 
 } // namespace

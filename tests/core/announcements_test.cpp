@@ -242,6 +242,13 @@ TEST(Announcements, AMoveSaysARefusalOrTheOptionChosenOrWhatChanged)
         {"a refused peek", PeekAt{20},
          "No peeks left. Shift+Tab reaches the free look, Shift+Tab twice the answer box"},
         {"the free look", UseFreeLook{}, "Free look used: 1 peek left"},
+        {"a step up off the grid", StepFrom{2, Direction::Up}, "Row 1 is the top row"},
+        {"a step down off the grid", StepFrom{22, Direction::Down}, "Row 5 is the bottom row"},
+        {"a step left before the first square", StepFrom{0, Direction::Left},
+         "Row 1 column 1 is the first square"},
+        {"a step right past the last square", StepFrom{24, Direction::Right},
+         "Row 5 column 5 is the last square"},
+        {"a step inside the grid", StepFrom{12, Direction::Up}, ""},
     };
     for (const Case& c : cases) {
         GameFixture g;
@@ -290,7 +297,8 @@ TEST(Announcements, ANameEnteredAndTheBoardsRequestsAreSaid)
     GameFixture g;
     g.session.judged = {{"APPLE", 750, true}};
     g.session.gameOver = true;
-    EXPECT_EQ(announcementOf(g.session, g.book, g.play(EnterName{"Kim"})), "Kim entered in place 1");
+    EXPECT_EQ(announcementOf(g.session, g.book, g.play(EnterName{"Kim"})),
+              "Kim entered in place 1. Press Enter to play again");
     EXPECT_EQ(announcementOf(g.session, g.book, g.play(EnterName{""})), "");
 
     GameFixture board;

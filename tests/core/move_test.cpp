@@ -31,6 +31,8 @@ TEST(Apply, EachMoveReportsWhatItMadeHappen)
     freeLook.freeLookUsed = true;
     Events stepped;
     stepped.squareReached = 13;
+    Events edge;
+    edge.edgeMet = Direction::Down;
     Events level;
     level.optionChosen = Option::PlayLevel;
     Events wordSet;
@@ -41,7 +43,7 @@ TEST(Apply, EachMoveReportsWhatItMadeHappen)
         {"a peek with none left", PeekAt{20}, refused},
         {"the free look offered", UseFreeLook{}, freeLook},
         {"a step inside the grid", StepFrom{12, Direction::Right}, stepped},
-        {"a step off the grid", StepFrom{24, Direction::Down}, Events{}},
+        {"a step off the grid", StepFrom{24, Direction::Down}, edge},
         {"a level", ChoosePlayLevel{PlayLevel::Hard}, level},
         {"a word set", ChooseWordSet{WordSet::AllWords}, wordSet},
         {"a letter", TypeCharacter{U'q', {0, 0}}, typed},

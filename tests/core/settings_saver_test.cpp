@@ -148,6 +148,13 @@ TEST_F(SavesInTurn, AFailureIsToldOnceAndItsChangesAreNamedUntilASaveWritesThem)
     EXPECT_EQ(saver.unsaved(), "the high score of Ada_L (1100 points) and the play level Hard Play");
     EXPECT_EQ(saver.failureReason(), "Not a directory");
 
+    // The word set chosen as it was (no file: the start-up set) loses nothing.
+    book.wordSet = WordSet::EasyWords;
+    saver.save(book, Option::WordSet);
+    ASSERT_TRUE(saver.waitUntilIdle(Clock::now() + 10s));
+    saver.collect(book);
+    EXPECT_EQ(saver.unsaved(), "the high score of Ada_L (1100 points) and the play level Hard Play");
+
     std::filesystem::remove(blocked);
     saver.save(book);
     ASSERT_TRUE(saver.waitUntilIdle(Clock::now() + 10s));

@@ -34,13 +34,13 @@ NEXT_WORD_AFTER_WRONG = ("For the next word, press Ctrl+A, type any five letters
                          "Enter, or press Enter on a square, which peeks there too")
 HELP_KEYS = ("The arrows read the text, Alt+P prints it, Alt+L and Alt+S make it large and small, "
              "Escape closes the window.")
-NAME_BOX = ("Congratulations! You have earned a new high score! Enter your name or initials "
-            "below: text")
+NAME_BOX = "Your name or initials text"
 ORCA = r"""
 import json, os, runpy, sys
 prefs, log = sys.argv[1], sys.argv[2]
+# Braille goes to the display that BRLAPI_HOST names, when the test gives one.
 quiet = {"speechServerFactory": "none", "speechFactoryModules": [], "enableSound": False,
-         "enableBraille": False}
+         "enableBraille": bool(os.environ.get("BRLAPI_HOST"))}
 with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
     json.dump({"general": quiet, "profiles": {"default": dict(quiet, profile=["Default", "default"])},
                "pronunciations": {}, "keybindings": {}}, f)
@@ -260,8 +260,8 @@ def find_word(player, first_left=9):
     return player.peek(rest[-1])
 
 
-def start(game_program, display, home, log_path):
-    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home + "/config",
+def start(game_program, display, home, log_path, **extra_env):
+    env = dict(os.environ, **extra_env, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home + "/config",
                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                GSETTINGS_BACKEND="memory")
     env.pop("AT_SPI_BUS_ADDRESS", None)
@@ -359,17 +359,17 @@ def check_help_window(log):
 
 
 def check_about_panel(log):
-    """The About panel's own text is heard, after the Continue button that has the keyboard."""
+    """The About panel's text is heard once, as the locked line that has the keyboard."""
     since = log.mark()
     key("alt+h")
     log.wait_for(lambda t: t.startswith("How to Play"), since, "the Help menu")
     since = log.mark()
     key("a")
-    log.wait_for(lambda t: t.startswith("Lexipeek, by Quorvane Software, Version 1.0. Lexipeek ")
-                 and "licence text is installed as /" in t, since, "the About panel's text")
+    log.wait_for(lambda t: "Lexipeek, by Quorvane Software, Version 1.0. Lexipeek " in t
+                 and "without any warranty" in t, since, "the About panel's text")
     heard = log.quiet(since)
-    if "Continue push button." not in heard:
-        raise Failure("the About panel opened without Continue: %r" % heard)
+    if sum(t.count("Quorvane") for t in heard) != 1:
+        raise Failure("the About panel's text was not said once: %r" % heard)
     since = log.mark()
     key("Escape")
     log.wait_for(lambda t: t == "Lexipeek frame.", since, "the board back after the About panel")
@@ -461,10 +461,10 @@ def check(game_program, display, work):
         key("Return")
         log.wait_for(lambda t: t.startswith(NAME_BOX), since, "the name box")
         heard = log.quiet(since)
-        ending = ("Game over: %d points in all, a place in the high scores. Type your name and "
-                  "press Enter" % points1)
-        first = next((i for i, t in enumerate(heard) if ending in t), None)
-        prompts = [i for i, t in enumerate(heard) if "Enter your name" in t]
+        ending = ("New high score dialog Wrong: [A-Z]{5}\\. Game over: %d points, a place in "
+                  "the high scores\\. Type your name and press Enter" % points1)
+        first = next((i for i, t in enumerate(heard) if re.match(ending, t)), None)
+        prompts = [i for i, t in enumerate(heard) if "Your name or initials" in t]
         if first is None or len(prompts) != 1 or prompts[0] < first:
             raise Failure("the end of the game came as %r" % heard)
 
@@ -472,8 +472,10 @@ def check(game_program, display, work):
         type_text("AB")
         since = log.mark()
         key("Return")
-        log.wait_for(lambda t: t == "AB entered in place 1.", since, "the name confirmed")
+        log.wait_for(lambda t: t == "AB entered in place 1. Press Enter to play again.", since, "the name confirmed")
         heard = log.quiet(since)
+        if any("unselected" in t for t in heard):
+            raise Failure("the Enter that entered the name was heard as a selection: %r" % heard)
         if not any(t == "Answer read only text." for t in heard):
             raise Failure("the keyboard did not come back to the answer box: %r" % heard)
         said = player.act("scores", "F2")
@@ -511,7 +513,7 @@ def check(game_program, display, work):
         since = log.mark()
         key("Return")
         place = 1 if points2 > points1 else 2
-        log.wait_for(lambda t: t == "CD entered in place %d." % place, since,
+        log.wait_for(lambda t: t == "CD entered in place %d. Press Enter to play again." % place, since,
                      "the second name confirmed")
         print("PASSED: two games heard through Orca")
         return 0

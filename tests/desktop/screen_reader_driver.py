@@ -29,6 +29,16 @@ class Failure(Exception):
     pass
 
 
+def text_of(source):
+    """The text of a control that offers one, else None (asked outside the event's callback,
+    which a call back into the program would hold up)."""
+    try:
+        text = source.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
 class Listener:
     """What the screen reader hears, in order: ("said", text) for a notification that shows,
     ("focus", name, description) for a control that takes the keyboard, ("window", role,
@@ -36,6 +46,7 @@ class Listener:
 
     def __init__(self):
         self.heard = []
+        self.focused = {}  # for each focus heard, by its index, the control
         for kind in ("object:state-changed:showing", "object:state-changed:focused",
                      "window:activate"):
             pyatspi.Registry.registerEventListener(self._record, kind)
@@ -50,8 +61,11 @@ class Listener:
                 return
             elif event.type.endswith("showing"):
                 if source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                    self.heard.append(("said", source.name))
+                    # Its sentence is in the labels inside it, as Orca reads and brailles it.
+                    self.heard.append(("said", source.name or " ".join(
+                        child.name for child in source if child.getRole() == pyatspi.ROLE_LABEL)))
             elif event.type.endswith("focused"):
+                self.focused[len(self.heard)] = source
                 self.heard.append(("focus", source.name, source.description))
         except Exception:  # an object gone before it was read
             pass
@@ -266,9 +280,8 @@ def main():
                                               since, "the name dialog")
         expect(dialog[1], "dialog")
         expect(dialog[2], "New high score")
-        expect(dialog[3], re.compile(r"Wrong: the word was [A-Z]{5}\. Game over: %d points in "
-                                     r"all, a place in the high scores\. Type your name and "
-                                     r"press Enter" % points1))
+        expect(dialog[3], re.compile(r"Wrong: [A-Z]{5}\. Game over: %d points, a place in the "
+                                     r"high scores\. Type your name and press Enter" % points1))
         listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Your name or initials",
                           dialog_at, "the name box")
 
@@ -283,15 +296,15 @@ def main():
                           "the main window back")
         listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Answer", since,
                           "the answer box focused again")
-        listener.wait_for(lambda h: h == ("said", "AB entered in place 1"), since,
+        listener.wait_for(lambda h: h == ("said", "AB entered in place 1. Press Enter to play again"), since,
                           "the place taken")
         game.heard()
         expect(game.act("F2"), re.compile(r"This game: %s %d, %s 0, [A-Z]{5} 0, [A-Z]{5} 0, "
                                           r"[A-Z]{5} 0, score %d\. High scores: AB %d\."
                                           % (word1, points1, word2, points1, points1)))
 
-        # The About panel reads as a dialog, its labels as its message, which Continue says
-        # again as it takes the keyboard; Escape closes it.  The menu's letter goes where the
+        # The About panel reads as a dialog; its labels' text is a locked line that takes the
+        # keyboard, from its first word; Escape closes it.  The menu's letter goes where the
         # keyboard is when it arrives: not before the menu has opened.
         since = listener.mark()
         key("alt+h")
@@ -302,10 +315,11 @@ def main():
                                      "the About panel")
         expect(about[2], "Lexipeek !")
         expect(about[3], "")
-        _, button = listener.wait_for(lambda h: h[0] == "focus" and h[1] == "Continue", since,
-                                      "Continue focused")
-        expect(button[2], re.compile(r"Lexipeek, by Quorvane Software, Version 1\.0\. Lexipeek "
-                                     r"\S+ is free software, .* installed as /\S+"))
+        index, text = listener.wait_for(lambda h: h[0] == "focus" and h[1] == "", since,
+                                        "the About text focused")
+        expect(text_of(listener.focused[index]), re.compile(r"Lexipeek, by Quorvane Software, Version 1\.0\. Lexipeek "
+                                   r"\S+ is free software, .*without any warranty\..*"))
+        expect(text[2], "")
         since = listener.mark()
         key("Escape")
         listener.wait_for(lambda h: h[0] == "window" and h[2] == "Lexipeek", since,

@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -34,12 +36,12 @@ protected:
     QPointer<AboutPanel> about;
 };
 
-TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
+TEST_F(AboutPanelTest, ShowsItsTextsWithItsTextFocusedAndNoCloseBox)
 {
     AboutPanel* panel = open();
     EXPECT_EQ(panel->windowTitle(), "                        Lexipeek !");
     EXPECT_EQ(panel->titleLabel()->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
-    EXPECT_TRUE(panel->continueButton()->hasFocus());
+    EXPECT_TRUE(panel->text()->hasFocus());
     EXPECT_EQ(panel->continueButton()->text(), "Continue");
 
     const Qt::WindowFlags flags = panel->windowFlags();
@@ -59,10 +61,10 @@ TEST_F(AboutPanelTest, ShowsItsTextsWithContinueFocusedAndNoCloseBox)
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 255, 128));
 }
 
-// A screen reader reads the panel as a dialog and its labels as it opens, and Continue, which
-// takes the keyboard then, says them after its name: they are heard even when the dialog's own
-// reading is cut short.  The panel has no description that would say them once more.
-TEST_F(AboutPanelTest, ReadsAsADialogWithItsMessageSaidByContinue)
+// A screen reader reads the panel as a dialog, and its text once, as the locked line that has
+// the keyboard: a braille display shows what has the keyboard, from its first word.  The
+// labels are not read as the dialog's own, nor does Continue say them again.
+TEST_F(AboutPanelTest, ReadsAsADialogWithItsTextFocusedOnce)
 {
     AboutPanel* panel = open();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(panel);
@@ -70,36 +72,50 @@ TEST_F(AboutPanelTest, ReadsAsADialogWithItsMessageSaidByContinue)
     EXPECT_EQ(face->role(), QAccessible::Dialog);
     EXPECT_EQ(face->text(QAccessible::Name), "Lexipeek !");
     EXPECT_TRUE(face->text(QAccessible::Description).isEmpty());
-    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(panel->titleLabel());
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->text(QAccessible::Name).startsWith("Lexipeek\nby Quorvane Software"))
-        << title->text(QAccessible::Name).toStdString();
+    for (QLabel* label : {panel->titleLabel(), panel->detailsLabel()}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(read, nullptr);
+        EXPECT_NE(read->role(), QAccessible::StaticText) << label->objectName().toStdString();
+    }
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(panel->text());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->role(), QAccessible::EditableText);
+    EXPECT_TRUE(text->state().readOnly);
+    EXPECT_TRUE(text->state().focused);
+    EXPECT_EQ(text->text(QAccessible::Value).toStdString(),
+              aboutAnnouncement(panel->titleLabel()->text().toStdString(),
+                                panel->detailsLabel()->text().toStdString()));
+    EXPECT_TRUE(text->text(QAccessible::Value).startsWith("Lexipeek, by Quorvane Software"));
+    EXPECT_EQ(text->textInterface()->cursorPosition(), 0);
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(panel->continueButton());
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(QAccessible::Name), "Continue");
-    EXPECT_EQ(button->text(QAccessible::Description).toStdString(),
-              aboutAnnouncement(panel->titleLabel()->text().toStdString(),
-                                panel->detailsLabel()->text().toStdString()));
-    EXPECT_TRUE(button->text(QAccessible::Description).startsWith("Lexipeek, by Quorvane Software"));
+    EXPECT_TRUE(button->text(QAccessible::Description).isEmpty());
 }
 
-// The details tell what holds for an installed copy: the program and its version, its
-// licence, and the file the licence text is installed as.  In the program's own font all of
-// it fits the label.
-TEST_F(AboutPanelTest, TheDetailsNameVersionLicenceAndInstalledLicenceFileAndFit)
+// The details tell what holds for this copy: the program and its version, its licence, and
+// the file the licence text is installed as, when it is there (this test runs from the build
+// tree, where the program finds it only once installed).  In the program's own font all of
+// it fits the label, the Debian package's file named.
+TEST_F(AboutPanelTest, TheDetailsNameVersionLicenceAndTheLicenceFileThereAndFit)
 {
     const QFont saved = QApplication::font();
     QApplication::setFont(dialogFont());  // as main() sets it
     AboutPanel* panel = open();
-    const QLabel* label = panel->detailsLabel();
-    const QStringList lines = label->text().split('\n');
-    ASSERT_EQ(lines.size(), 5) << label->text().toStdString();
+    QLabel* label = panel->detailsLabel();
+    QStringList lines = label->text().split('\n');
     EXPECT_TRUE(lines[0].contains(LEXIPEEK_VERSION)) << lines[0].toStdString();
     EXPECT_TRUE(label->text().contains("MIT licence"));
     EXPECT_FALSE(label->text().contains("source", Qt::CaseInsensitive));
-    EXPECT_TRUE(lines[4].startsWith('/')) << lines[4].toStdString();
-    EXPECT_TRUE(lines[4].endsWith("/share/doc/lexipeek/copyright")) << lines[4].toStdString();
+    if (lines.size() == 5)
+        EXPECT_TRUE(QFileInfo(lines[4]).isFile()) << "not there: " << lines[4].toStdString();
+    else
+        EXPECT_EQ(lines.size(), 3) << label->text().toStdString();
 
+    label->setText(QString::fromStdString(
+        aboutDetailsText(LEXIPEEK_VERSION, "/usr/share/doc/lexipeek/copyright")));
+    lines = label->text().split('\n');
+    ASSERT_EQ(lines.size(), 5);
     const QFontMetrics metrics = label->fontMetrics();
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
@@ -112,10 +128,10 @@ TEST_F(AboutPanelTest, AboutTwiceLeavesOnePanelInFront)
 {
     AboutPanel* panel = open();
     panel->titleLabel()->setText("stale");
-    panel->continueButton()->clearFocus();
+    panel->text()->clearFocus();
     EXPECT_EQ(AboutPanel::showAbout(about), panel);
     EXPECT_EQ(panel->titleLabel()->text(), "Lexipeek\nby Quorvane Software\nVersion 1.0");
-    EXPECT_TRUE(panel->continueButton()->hasFocus());
+    EXPECT_TRUE(panel->text()->hasFocus());
     int panels = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         panels += qobject_cast<AboutPanel*>(window) != nullptr;

@@ -30,6 +30,20 @@ QString descriptionOf(QWidget* control)
     return spoken(control, QAccessible::Description);
 }
 
+// A notification's sentence as Orca reads it, for speech and braille alike: the text of the
+// label inside it.  The notification itself has no name, which Orca would speak but not
+// braille, and which would hide a label holding the same text.
+QString sentenceOf(QAccessibleInterface* notification)
+{
+    if (!notification->text(QAccessible::Name).isEmpty())
+        return QStringLiteral("<named %1>").arg(notification->text(QAccessible::Name));
+    QStringList labels;
+    for (int i = 0; i < notification->childCount(); ++i)
+        if (notification->child(i)->role() == QAccessible::StaticText)
+            labels << notification->child(i)->text(QAccessible::Name);
+    return labels.join(QStringLiteral(" + "));
+}
+
 // What a screen reader is told appears while it lasts: each notification and each dialog
 // shown, as "role: name", with a dialog's description after its name.  Qt turns the showing
 // of a widget into the accessibility event that a screen reader reads; on the offscreen
@@ -48,7 +62,7 @@ protected:
         if (face == nullptr)
             return false;
         if (face->role() == QAccessible::Notification)
-            heard << face->text(QAccessible::Name);
+            heard << sentenceOf(face);
         else if (face->role() == QAccessible::Dialog)
             heard << QStringLiteral("dialog %1: %2")
                          .arg(face->text(QAccessible::Name), face->text(QAccessible::Description));
@@ -173,8 +187,8 @@ TEST(BoardAccessibility, EachActionIsSaidAsItHappensAndTheNameDialogAfterTheEnd)
     // The dialog says how the game ended as it opens, before its prompt: a notification shown
     // just before it would be lost, or heard after the prompt.
     EXPECT_EQ(heardAfter([&] { enter(shown, "APPLE"); }),
-              "dialog New high score: Right: APPLE, 1100 points. Game over: 4250 points in all, "
-              "a place in the high scores. Type your name and press Enter");
+              "dialog New high score: Right: APPLE. Game over: 4250 points, a place in the high "
+              "scores. Type your name and press Enter");
 }
 
 // A screen reader reads a notification's name a while after it appeared: each sentence has a
@@ -198,8 +212,8 @@ TEST(BoardAccessibility, SentencesTakeTurnsAmongNotificationsOfAStatusLine)
     for (int i = 0; i < line->childCount(); ++i) {
         QAccessibleInterface* sentence = line->child(i);
         EXPECT_EQ(sentence->role(), QAccessible::Notification);
-        if (!sentence->text(QAccessible::Name).isEmpty())
-            held << sentence->text(QAccessible::Name);
+        if (!sentenceOf(sentence).isEmpty())
+            held << sentenceOf(sentence);
     }
     EXPECT_EQ(held.join(" | ").toStdString(),
               "Easy Play. Word 1: 10 peeks left. The arrows move on the board, Enter peeks, "
@@ -261,7 +275,7 @@ TEST(BoardAccessibility, TheNameEnteredIsSaidWithItsPlaceAndTheKeyboardComesBack
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown.window.get()));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shown.focused(), shown.answer());
-    EXPECT_EQ(shown.announced(), "Kim entered in place 1");
+    EXPECT_EQ(shown.announced(), "Kim entered in place 1. Press Enter to play again");
     EXPECT_EQ(w.playAgainButton->grab().toImage(), playAgainWhileAsked);
     EXPECT_EQ(w.exitButton->grab().toImage(), exitWhileAsked);
     EXPECT_EQ(shown.window->menuBar()->grab().toImage(), menuWhileAsked);

@@ -14,6 +14,8 @@
 
 #include <chrono>
 
+#include "core/announcements.h"
+#include "ui/announcer.h"
 #include "ui/deliberate_input.h"
 #include "ui/main_window.h"
 #include "fixed_draws.h"
@@ -101,8 +103,9 @@ TEST_F(NameDialog, LooksAsDesigned)
 }
 
 // A screen reader reads a dialog, named for what it asks, with how the game ended as it opens,
-// and the message once, as the label of the name box.
-TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
+// and the name box by its own short name: the message, which says what the dialog's name and
+// description say, is not read again.
+TEST_F(NameDialog, ReadsAsADialogWithHowTheGameEndedAndAShortNameBox)
 {
     endGame(750);
     form->ask("Game over: 750 points in all");
@@ -116,10 +119,11 @@ TEST_F(NameDialog, ReadsAsADialogWithItsMessageAsTheNameBoxLabel)
 
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(nameBox);
     ASSERT_NE(box, nullptr);
-    const auto labels = box->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.at(0).first->text(QAccessible::Name),
-              "Congratulations! You have earned a new high score! Enter your name or initials below:");
+    EXPECT_TRUE(box->relations(QAccessible::Label).isEmpty());
+    EXPECT_EQ(box->text(QAccessible::Name), "Your name or initials");
+    QAccessibleInterface* message = QAccessible::queryAccessibleInterface(form->message());
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->role(), QAccessible::StaticText) << "read again as the dialog's label";
 
     // Asked again, with the name entered before offered.
     nameBox->setText("Kim");
@@ -196,8 +200,9 @@ TEST_F(NameDialog, EnterWithANameEntersItAndHidesTheDialog)
 
 // Enters as the display stamps them, with the moment a player needs to see the dialog: an
 // Enter made as the dialog came up that reaches it only after the moment (the program was
-// busy meanwhile), and a held key's repeat that Qt did not mark as one, enter nothing.  A new
-// press after the moment does.
+// busy meanwhile), and a held key's repeat that Qt did not mark as one, enter nothing; the
+// first says why, the repeat nothing.  Letters typed ahead within the moment are the name's.
+// A new press after the moment enters it.
 TEST_F(NameDialog, TakesNoEnterMadeBeforeTheMomentNorAHeldOne)
 {
     using namespace std::chrono;
@@ -213,12 +218,16 @@ TEST_F(NameDialog, TakesNoEnterMadeBeforeTheMomentNorAHeldOne)
         key.setTimestamp(stamp);
         QApplication::sendEvent(nameBox, &key);
     };
+    const auto said = [this] { return form->announcer()->lastAnnouncement().toStdString(); };
     showDialog();
     const quint32 cameUp = now();
+    type(nameBox, "Ki");
     QTest::qWait(static_cast<int>(deliberateMoment().count()) + 50);
-    type(nameBox, "Kim");
+    type(nameBox, "m");
+    EXPECT_EQ(nameBox->text(), "Kim") << "letters typed ahead were lost";
     enter(QEvent::KeyPress, cameUp);
     EXPECT_TRUE(form->isVisible()) << "an Enter made as the dialog came up entered the name";
+    EXPECT_EQ(said(), nameDialogKeyAnnouncement(NameDialogKey::EarlyEnter, false));
     const quint32 repeated = now();
     enter(QEvent::KeyRelease, repeated);
     enter(QEvent::KeyPress, repeated);
@@ -228,6 +237,30 @@ TEST_F(NameDialog, TakesNoEnterMadeBeforeTheMomentNorAHeldOne)
     enter(QEvent::KeyPress, now());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(book.highScores[0].name, "Kim");
+}
+
+// The keys that do nothing in the dialog say so, and what to do; the dialog stays, and the
+// name as typed.
+TEST_F(NameDialog, KeysThatDoNothingThereSaySo)
+{
+    struct Case { const char* name; Qt::Key key; Qt::KeyboardModifiers held; NameDialogKey said; };
+    const Case cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, NameDialogKey::Tab},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, NameDialogKey::Tab},
+        {"F2", Qt::Key_F2, Qt::NoModifier, NameDialogKey::Scores},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, NameDialogKey::Escape},
+        {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, NameDialogKey::Quit},
+    };
+    showDialog();
+    type(nameBox, "Kim");
+    for (const Case& c : cases) {
+        QTest::keyClick(nameBox, c.key, c.held);
+        EXPECT_EQ(form->announcer()->lastAnnouncement().toStdString(),
+                  nameDialogKeyAnnouncement(c.said, false)) << c.name;
+        EXPECT_TRUE(form->isVisible()) << c.name;
+        EXPECT_EQ(nameBox->text(), "Kim") << c.name;
+        EXPECT_TRUE(nameBox->hasFocus()) << c.name;
+    }
 }
 
 TEST_F(NameDialog, EnterOnAnEmptyBoxGivesTheMainWindowBackAndHidesTheDialog)

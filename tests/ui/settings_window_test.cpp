@@ -163,7 +163,8 @@ TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
     EXPECT_EQ(question->windowTitle(), "Lexipeek");
     EXPECT_EQ(question->text(),
               QString("The scores and options could not be saved in %1: not a directory.\n\n"
-                      "Quitting now loses the high score of ANN (1100 points).")
+                      "Quitting now loses the high score of ANN (1100 points).\n\n"
+                      "Try Again to save once more, or Quit Without Saving.")
                   .arg(QString::fromStdString((root() / "blocked-again" / "LEXPK.INI").string())));
     EXPECT_TRUE(second.isVisible());
     EXPECT_FALSE(second.isEnabled());
