@@ -12,6 +12,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "fixed_draws.h"
 #include "ui/main_window.h"
 #include "ui/high_score_dialog.h"
@@ -23,6 +26,15 @@
 namespace {
 
 const std::string H = "Lexipeek Initialization Data\r\n";
+
+// The C library's words for a folder whose place a file takes, in the player's language, as
+// the game puts them mid-sentence.
+QString notADirectory()
+{
+    QString words = QString::fromStdString(std::generic_category().message(ENOTDIR));
+    words[0] = words[0].toLower();
+    return words;
+}
 
 // The message boxes of the window that are still up.
 QList<QMessageBox*> saveFailureBoxes(const MainWindow& form)
@@ -112,9 +124,9 @@ TEST_F(MainWindowSaves, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWait
     const QList<QMessageBox*> boxes = saveFailureBoxes(form);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0]->windowTitle(), "Lexipeek");
-    EXPECT_EQ(boxes[0]->text(), QString("The scores and options could not be saved in %1: not a "
-                                        "directory.\n\nThey stay in the game until a save succeeds.")
-                                    .arg(QString::fromStdString(settings.string())));
+    EXPECT_EQ(boxes[0]->text(), QString("The scores and options could not be saved in %1: %2.\n\nThey "
+                                        "stay in the game until a save succeeds.")
+                                    .arg(QString::fromStdString(settings.string()), notADirectory()));
     EXPECT_EQ(form.widgets().highScoreNames->text(), "ANN\n");  // the entry holds for the run
     closeBoxes(form);
 
@@ -162,9 +174,10 @@ TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
     QMessageBox* question = second.saves().question();
     EXPECT_EQ(question->windowTitle(), "Lexipeek");
     EXPECT_EQ(question->text(),
-              QString("The scores and options could not be saved in %1: not a directory.\n\n"
+              QString("The scores and options could not be saved in %1: %2.\n\n"
                       "Quitting now loses the high score of ANN (1100 points).")
-                  .arg(QString::fromStdString((root() / "blocked-again" / "LEXPK.INI").string())));
+                  .arg(QString::fromStdString((root() / "blocked-again" / "LEXPK.INI").string()),
+                       notADirectory()));
     EXPECT_TRUE(second.isVisible());
     EXPECT_FALSE(second.isEnabled());
 
