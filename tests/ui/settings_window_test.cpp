@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -181,6 +182,15 @@ TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
     EXPECT_TRUE(second.isVisible());
     EXPECT_FALSE(second.isEnabled());
 
+    // Escape, pressed in haste, tries again as the default button does: asked again, the
+    // window still open.
+    QTest::keyClick(question, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return second.saves().question() != nullptr && second.saves().question() != question;
+    }, 10000)) << "Escape quit without the change";
+    EXPECT_TRUE(second.isVisible());
+    question = second.saves().question();
+
     // Trying again while it is still blocked asks again; then quitting loses the change.
     question->defaultButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -190,6 +200,34 @@ TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
     second.saves().question()->findChild<QAbstractButton*>("quitWithoutSaving")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !second.isVisible(); }, 10000));
     EXPECT_FALSE(second.lostChanges()) << "the player chose to quit without the change";
+}
+
+// Ended from outside (a signal, the session logging out) while the player is being asked, the
+// question goes and the save is tried again for a while as for any end from outside: one that
+// becomes possible meanwhile writes the change, and the window closes.
+TEST_F(MainWindowSaves, EndedFromOutsideWhileAskedTheQuestionGoesAndTheSaveIsTriedAgain)
+{
+    const std::filesystem::path blocked = root() / "blocked";
+    const std::filesystem::path settings = blocked / "LEXPK.INI";
+    writeFile(blocked, "in the way");
+    ScoreBook book;
+    FixedDraws random;
+    MainWindow form(book, random, settings);
+    ASSERT_TRUE(startOrFail(form));
+    playAGameAndEnter(form, "ANN");
+    closeBoxes(form);
+    form.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.saves().question() != nullptr; }, 10000));
+    const QPointer<QMessageBox> question = form.saves().question();
+
+    form.endFromOutside();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !question || !question->isVisible(); }, 2000))
+        << "the question stayed up";
+    std::filesystem::remove(blocked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000))
+        << "the game did not end";
+    EXPECT_EQ(readFile(settings), H + " 1             1 \r\nANN, 1100 \r\n");
+    EXPECT_FALSE(form.lostChanges());
 }
 
 // A save the game declines (the player put a pipe, a device or a read-only file in the file's
