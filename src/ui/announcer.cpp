@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 #include "ui/accessible_role.h"
 
 namespace {
@@ -29,6 +31,12 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
         sentence->setVisible(false);
     }
     connect(qApp, &QApplication::focusChanged, this, [this] { run_.moveOn(); });
+    QAccessible::installActivationObserver(this);
+}
+
+Announcer::~Announcer()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 void Announcer::announce(const QString& text)
@@ -36,6 +44,7 @@ void Announcer::announce(const QString& text)
     if (text.isEmpty())
         return;
     // With no screen reader listening nothing is lost.
+    unheard_ = QAccessible::isActive() ? QString() : text;
     const QString said = QAccessible::isActive()
                              ? QString::fromStdString(
                                    run_.say(text.toStdString(), SentenceRun::Clock::now()))
@@ -70,6 +79,31 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
             },
             Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
+}
+
+// Qt turns accessibility on before its link to the screen reader is made: what is sent then
+// is lost, so it is told once the event loop comes round again.
+void Announcer::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        QMetaObject::invokeMethod(this, &Announcer::tellWhereThePlayerIs, Qt::QueuedConnection);
+}
+
+void Announcer::tellWhereThePlayerIs()
+{
+    QWidget* shown = window();
+    if (!QAccessible::isActive() || !shown->isActiveWindow())
+        return;
+    QAccessible::State activated;
+    activated.active = true;
+    QAccessibleStateChangeEvent activation(shown, activated);
+    QAccessible::updateAccessibility(&activation);
+    if (QWidget* focused = QApplication::focusWidget()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    if (!unheard_.isEmpty())
+        announce(std::exchange(unheard_, QString()));
 }
 
 QString Announcer::lastAnnouncement() const

@@ -2,6 +2,7 @@
 // active.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <array>
@@ -20,11 +21,16 @@
 //   reads as one, a status line of the window.
 // - A sentence that follows another before that one can have been heard begins with it
 //   (SentenceRun), while a screen reader is listening.
-class Announcer : public QWidget {
+// - Qt joins the accessibility bus a moment after the program starts, on a busy machine only
+//   after the window has come up and been activated; a screen reader then hears nothing of
+//   it.  Once Qt has joined, it is told of the active window and of the control that has the
+//   keyboard, and hears the last sentence said while no one listened.
+class Announcer : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     explicit Announcer(QWidget* parent);
+    ~Announcer() override;
 
     // Says the text; an empty text says nothing.
     void announce(const QString& text);
@@ -41,8 +47,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+    void tellWhereThePlayerIs();
+
     std::array<QWidget*, 4> sentences_{};
     std::size_t next_ = 0;  // the notification that says the next sentence
     SentenceRun run_;
     QString waiting_;  // said when the window is next activated
+    QString unheard_;  // said while no screen reader listened
 };

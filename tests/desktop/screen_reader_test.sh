@@ -4,15 +4,16 @@
 # bus it starts (at-spi-bus-launcher, with at-spi2-registryd on it), the game on the private
 # display with Qt's accessibility on, and pyatspi listening as Orca does.
 #
-#   screen_reader_test.sh GAME DRIVER     GAME is the lexipeek program, DRIVER the pyatspi
-#                                         script that plays and checks
+#   screen_reader_test.sh GAME DRIVER [ARG...]   GAME is the lexipeek program, DRIVER the
+#                                                pyatspi script that plays and checks, given
+#                                                GAME and the ARGs
 #
 # LEXIPEEK_DISPLAY_FILE names the file that holds the private display's name.  Every process
 # finds the accessibility bus through the session bus: AT_SPI_BUS_ADDRESS set would keep Qt
 # from joining it.  Prints "SKIPPED:" and succeeds when the stack is not installed or the bus
 # does not start.
 set -uo pipefail
-(($# == 2)) || { echo "usage: $0 GAME DRIVER" >&2; exit 2; }
+(($# >= 2)) || { echo "usage: $0 GAME DRIVER [ARG...]" >&2; exit 2; }
 unset AT_SPI_BUS_ADDRESS
 
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -43,4 +44,4 @@ if ((ready == 0)); then
   exit 0
 fi
 
-exec "$python" "$2" "$1"
+exec "$python" "$2" "$1" "${@:3}"
