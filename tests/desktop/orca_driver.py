@@ -294,7 +294,11 @@ def start(game_program, display, home, log_path, late_bus=False):
     env.pop("AT_SPI_BUS_ADDRESS", None)
     prefs = os.path.join(home, "orca")
     os.makedirs(prefs)
-    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, prefs, log_path], env=env,
+    # Orca speaks the words of its own in the player's language: the ones checked here are
+    # English.
+    orca_env = dict(env, LC_ALL="C.UTF-8")
+    orca_env.pop("LANGUAGE", None)
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, prefs, log_path], env=orca_env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     log = OrcaLog(log_path)
     deadline = time.monotonic() + WAIT_SECONDS
