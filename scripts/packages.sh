@@ -6,4 +6,4 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth cups cups-bsd cups-client cups-filters po
   desktop-file-utils appstream librsvg2-bin dpkg-dev clang-14 libclang-rt-14-dev
   weston xwayland qt6-wayland xdotool wmctrl x11-utils openbox dbus at-spi2-core
   python3-pyatspi libsm-dev orca
-  build-essential debhelper devscripts lintian groff-base autopkgtest)
+  build-essential debhelper devscripts lintian groff-base autopkgtest libc-l10n)
