@@ -31,6 +31,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
         sentence->setVisible(false);
     }
     connect(qApp, &QApplication::focusChanged, this, [this] { run_.moveOn(); });
+    window()->installEventFilter(this);
     QAccessible::installActivationObserver(this);
 }
 
@@ -44,11 +45,15 @@ void Announcer::announce(const QString& text)
     if (text.isEmpty())
         return;
     // With no screen reader listening nothing is lost.
-    unheard_ = QAccessible::isActive() ? QString() : text;
     const QString said = QAccessible::isActive()
                              ? QString::fromStdString(
                                    run_.say(text.toStdString(), SentenceRun::Clock::now()))
                              : text;
+    show(said);
+}
+
+void Announcer::show(const QString& said)
+{
     QWidget* sentence = sentences_[next_];
     next_ = (next_ + 1) % sentences_.size();
     sentence->setVisible(false);
@@ -70,6 +75,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
     // Said after the control that takes the keyboard with the window has been named, so that
     // its name does not cut the sentence short.
+    if (watched == window() && event->type() == QEvent::WindowActivate && !QAccessible::isActive())
+        activatedUnheard_ = true;
     if (watched == window() && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
         QMetaObject::invokeMethod(
             this,
@@ -82,17 +89,22 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Qt turns accessibility on before its link to the screen reader is made: what is sent then
-// is lost, so it is told once the event loop comes round again.
+// is lost, so it is told once the event loop comes round again, after any sentence that was
+// waiting for the window.
 void Announcer::accessibilityActiveChanged(bool active)
 {
     if (active)
         QMetaObject::invokeMethod(this, &Announcer::tellWhereThePlayerIs, Qt::QueuedConnection);
 }
 
+// A screen reader that has not heard of the window's activation takes nothing said in it
+// for the player's: it hears the window, the control with the keyboard, and then the last
+// sentence said.
 void Announcer::tellWhereThePlayerIs()
 {
     QWidget* shown = window();
-    if (!QAccessible::isActive() || !shown->isActiveWindow())
+    if (!std::exchange(activatedUnheard_, false) || !QAccessible::isActive()
+        || !shown->isActiveWindow())
         return;
     QAccessible::State activated;
     activated.active = true;
@@ -102,8 +114,8 @@ void Announcer::tellWhereThePlayerIs()
         QAccessibleEvent focus(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-    if (!unheard_.isEmpty())
-        announce(std::exchange(unheard_, QString()));
+    if (const QString last = lastAnnouncement(); !last.isEmpty())
+        show(last);
 }
 
 QString Announcer::lastAnnouncement() const

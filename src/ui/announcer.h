@@ -24,7 +24,7 @@
 // - Qt joins the accessibility bus a moment after the program starts, on a busy machine only
 //   after the window has come up and been activated; a screen reader then hears nothing of
 //   it.  Once Qt has joined, it is told of the active window and of the control that has the
-//   keyboard, and hears the last sentence said while no one listened.
+//   keyboard, and hears the last sentence said again.
 class Announcer : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
@@ -47,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void show(const QString& said);
     void accessibilityActiveChanged(bool active) override;
     void tellWhereThePlayerIs();
 
@@ -54,5 +55,5 @@ private:
     std::size_t next_ = 0;  // the notification that says the next sentence
     SentenceRun run_;
     QString waiting_;  // said when the window is next activated
-    QString unheard_;  // said while no screen reader listened
+    bool activatedUnheard_ = false;  // the window was activated with no screen reader told
 };

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,7 +54,8 @@ QString notADirectory()
     const pid_t pid = static_cast<pid_t>(game.processId());
     if (game.state() != QProcess::Running || pid <= 0)
         return ::testing::AssertionFailure() << "the game had ended before the signal";
-    const int process = ::pidfd_open(pid, 0);
+    // Through syscall(): some C libraries declare pidfd_open for C alone.
+    const int process = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     if (process < 0)
         return ::testing::AssertionFailure()
                << "the game had ended before the signal (" << std::strerror(errno) << ")";
@@ -62,7 +63,8 @@ QString notADirectory()
     const bool running = ::waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(process), &state,
                                   WEXITED | WNOHANG | WNOWAIT) == 0
                          && state.si_pid == 0;
-    const bool sent = running && ::pidfd_send_signal(process, signal, nullptr, 0) == 0;
+    const bool sent =
+        running && ::syscall(SYS_pidfd_send_signal, process, signal, nullptr, 0) == 0;
     const int error = errno;
     ::close(process);
     if (!running)
