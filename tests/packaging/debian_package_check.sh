@@ -126,23 +126,26 @@ say "dh_auto_test: $(grep -E '^100% tests passed' <<<"$tests_said" | sed 's/.*ou
 # lintian on everything the upload holds: .dsc, both tarballs, .deb, the debug symbols,
 # .buildinfo.
 # The package builds on Debian 12 and on unstable, and is lintian-clean on both; its overrides
-# are the ones unstable's lintian needs (debian/source/lintian-overrides says why).  A lintian
-# older than the policy that the package follows (Debian 12's knows policy up to 4.6.2) is
-# told to keep quiet of what only its age makes it say: that the policy is newer than it
-# knows (as it keeps quiet itself for backports); that the overrides of tags it has never
-# heard of name no tag it knows (alien-tag) and, having no tag, the same context twice; and
-# the old debhelper compat level, which it does not call old, but whose override it would
-# then call unused.  Unstable's lintian says all of these where they hold.
+# are the ones unstable's lintian needs (debian/*lintian-overrides say why).  A lintian older
+# than the policy that the package follows (Debian 12's knows policy up to 4.6.2) is told to
+# keep quiet of what only its age makes it say: that the policy is newer than it knows (as it
+# keeps quiet itself for backports), that the overrides of tags it has never heard of name no
+# tag it knows (alien-tag) and, having no tag, the same context twice; and of the two
+# overrides it has no use for, it need not say they are unused: the old debhelper compat
+# level, which it does not call old, and a word that only unstable's compiler cuts in two.
+# Unstable's lintian says all of these where they hold.
 standards=$(sed -n 's/^Standards-Version: *//p' "$root/debian/control")
 quiet=()
+unused='^$'
 if ! grep -q "\"version\" *: *\"$standards\(\.0\)\?\"" \
      /usr/share/lintian/data/debian-policy/releases.json 2>/dev/null; then
-  tags=newer-standards-version,alien-tag,duplicate-override-context
-  quiet=(--suppress-tags "$tags,package-uses-old-debhelper-compat-version")
+  quiet=(--suppress-tags newer-standards-version,alien-tag,duplicate-override-context)
+  unused=': unused-override (package-uses-old-debhelper-compat-version 13'
+  unused+='|spelling-error-in-binary mor more) '
   say "lintian $(lintian --version | sed 's/^Lintian v//') predates policy $standards: ${quiet[*]}"
 fi
 lintian_said=$(lintian --pedantic --display-info --display-experimental --no-cfg "${quiet[@]}" \
-  "$changes" 2>&1 | grep -v '^running with root privileges' || true)
+  "$changes" 2>&1 | grep -v '^running with root privileges' | grep -vE "$unused" || true)
 if [[ -n $lintian_said ]]; then
   fault "lintian --pedantic has tags to report:"
   echo "$lintian_said"
