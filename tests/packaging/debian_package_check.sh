@@ -140,8 +140,10 @@ unused='^$'
 if ! grep -q "\"version\" *: *\"$standards\(\.0\)\?\"" \
      /usr/share/lintian/data/debian-policy/releases.json 2>/dev/null; then
   quiet=(--suppress-tags newer-standards-version,alien-tag,duplicate-override-context)
+  # (and the count of unused overrides it then adds: any other is still said in a line of
+  # its own)
   unused=': unused-override (package-uses-old-debhelper-compat-version 13'
-  unused+='|spelling-error-in-binary mor more) '
+  unused+='|spelling-error-in-binary mor more) |^N: .* unused overrides?$'
   say "lintian $(lintian --version | sed 's/^Lintian v//') predates policy $standards: ${quiet[*]}"
 fi
 lintian_said=$(lintian --pedantic --display-info --display-experimental --no-cfg "${quiet[@]}" \
