@@ -49,10 +49,10 @@ void Announcer::announce(const QString& text)
                              ? QString::fromStdString(
                                    run_.say(text.toStdString(), SentenceRun::Clock::now()))
                              : text;
-    show(said);
+    showSentence(said);
 }
 
-void Announcer::show(const QString& said)
+void Announcer::showSentence(const QString& said)
 {
     QWidget* sentence = sentences_[next_];
     next_ = (next_ + 1) % sentences_.size();
@@ -73,10 +73,11 @@ void Announcer::announceWhenActive(const QString& text)
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    // Said after the control that takes the keyboard with the window has been named, so that
-    // its name does not cut the sentence short.
+    // Activated before Qt has joined the accessibility bus: no screen reader has heard of it.
     if (watched == window() && event->type() == QEvent::WindowActivate && !QAccessible::isActive())
         activatedUnheard_ = true;
+    // Said after the control that takes the keyboard with the window has been named, so that
+    // its name does not cut the sentence short.
     if (watched == window() && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
         QMetaObject::invokeMethod(
             this,
@@ -115,7 +116,7 @@ void Announcer::tellWhereThePlayerIs()
         QAccessible::updateAccessibility(&focus);
     }
     if (const QString last = lastAnnouncement(); !last.isEmpty())
-        show(last);
+        showSentence(last);
 }
 
 QString Announcer::lastAnnouncement() const

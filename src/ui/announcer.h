@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show(const QString& said);
+    void showSentence(const QString& said);  // in the next notification
     void accessibilityActiveChanged(bool active) override;
     void tellWhereThePlayerIs();
 
