@@ -347,23 +347,44 @@ def check_start_up(log):
                        "Enter peeks, Shift+Tab leads to the answer box, F2 reads the scores.")
 
 
+def joined_bus(log_path):
+    """Whether the game has come onto the accessibility bus: Orca has seen it."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        with open(log_path) as f:
+            if "[application | io.github.lexipeek.Lexipeek]" in f.read():
+                return True
+        time.sleep(0.1)
+    return False
+
+
 def check_late_bus(game_program, display, work):
     """The start-up heard as ever when Qt joins the accessibility bus only after the window
-    has come up and been activated."""
-    log_path = os.path.join(work, "orca.log")
-    orca, game, log = start(game_program, display, work, log_path, late_bus=True)
-    try:
-        check_start_up(log)
-        print("PASSED: the start-up heard through Orca when the game joined the bus late")
-        return 0
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    finally:
-        print("What Orca said, in order:")
-        for _, text in log.said:
-            print("  " + text)
-        stop(game, orca)
+    has come up and been activated.  Now and then Qt, answered late, fails to join the bus at
+    all ("Not connected to D-Bus server"): nothing of the game can then be heard, the test has
+    not happened, and the game is started again."""
+    for attempt in range(1, 4):
+        home = os.path.join(work, "attempt%d" % attempt)
+        os.makedirs(home)
+        log_path = os.path.join(home, "orca.log")
+        orca, game, log = start(game_program, display, home, log_path, late_bus=True)
+        try:
+            if not joined_bus(log_path):
+                print("the game did not join the accessibility bus (attempt %d)" % attempt)
+                continue
+            check_start_up(log)
+            print("PASSED: the start-up heard through Orca when the game joined the bus late")
+            return 0
+        except Failure as failure:
+            print("FAILED: %s" % failure)
+            print("What Orca said, in order:")
+            for _, text in log.said:
+                print("  " + text)
+            return 1
+        finally:
+            stop(game, orca)
+    print("FAILED: the game never joined the accessibility bus")
+    return 1
 
 
 def to_answer_box(log):
