@@ -7,4 +7,4 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth cups cups-bsd cups-client cups-filters po
   weston xwayland qt6-wayland mutter kwin-wayland imagemagick xdotool wmctrl x11-utils openbox
   dbus at-spi2-core python3-pyatspi libsm-dev orca brltty brltty-x11 qt6ct
   qt6-gtk-platformtheme adwaita-qt6 fonts-droid-fallback fonts-lohit-deva x11-xserver-utils
-  build-essential debhelper devscripts lintian groff-base autopkgtest)
+  build-essential debhelper devscripts lintian groff-base autopkgtest libc-l10n)

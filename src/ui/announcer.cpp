@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 
+#include <utility>
+
 #include "ui/accessible_role.h"
 
 namespace {
@@ -98,7 +100,14 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     shownText_->setProperty(kUnnamed, true);
     makeInvisible(shownText_);
     connect(qApp, &QApplication::focusChanged, this, [this] { run_.moveOn(); });
+    window()->installEventFilter(this);
+    QAccessible::installActivationObserver(this);
     setVisible(true);  // shown with its window, or at once in a window already shown
+}
+
+Announcer::~Announcer()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 void Announcer::announce(const QString& text)
@@ -110,6 +119,11 @@ void Announcer::announce(const QString& text)
                              ? QString::fromStdString(
                                    run_.say(text.toStdString(), SentenceRun::Clock::now()))
                              : text;
+    showSentence(said);
+}
+
+void Announcer::showSentence(const QString& said)
+{
     QWidget* sentence = sentences_[next_];
     QLabel* shown = texts_[next_];
     next_ = (next_ + 1) % sentences_.size();
@@ -141,6 +155,9 @@ void Announcer::announceWhenActive(const QString& text)
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
+    // Activated before Qt has joined the accessibility bus: no screen reader has heard of it.
+    if (watched == window() && event->type() == QEvent::WindowActivate && !QAccessible::isActive())
+        activatedUnheard_ = true;
     // Said after the control that takes the keyboard with the window has been named, so that
     // its name does not cut the sentence short.
     if (watched == window() && event->type() == QEvent::WindowActivate && !waiting_.isEmpty())
@@ -152,6 +169,36 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
             },
             Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
+}
+
+// Qt turns accessibility on before its link to the screen reader is made: what is sent then
+// is lost, so it is told once the event loop comes round again, after any sentence that was
+// waiting for the window.
+void Announcer::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        QMetaObject::invokeMethod(this, &Announcer::tellWhereThePlayerIs, Qt::QueuedConnection);
+}
+
+// A screen reader that has not heard of the window's activation takes nothing said in it
+// for the player's: it hears the window, the control with the keyboard, and then the last
+// sentence said.
+void Announcer::tellWhereThePlayerIs()
+{
+    QWidget* shown = window();
+    if (!std::exchange(activatedUnheard_, false) || !QAccessible::isActive()
+        || !shown->isActiveWindow())
+        return;
+    QAccessible::State activated;
+    activated.active = true;
+    QAccessibleStateChangeEvent activation(shown, activated);
+    QAccessible::updateAccessibility(&activation);
+    if (QWidget* focused = QApplication::focusWidget()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    if (const QString last = lastAnnouncement(); !last.isEmpty())
+        showSentence(last);
 }
 
 QString Announcer::lastAnnouncement() const

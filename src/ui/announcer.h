@@ -2,6 +2,7 @@
 // active.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <array>
@@ -26,13 +27,18 @@
 //   text: a label with no name is shown and not said.
 // - A sentence that follows another before that one can have been heard begins with it
 //   (SentenceRun), while a screen reader is listening.
+// - Qt joins the accessibility bus a moment after the program starts, on a busy machine only
+//   after the window has come up and been activated; a screen reader then hears nothing of
+//   it.  Once Qt has joined, it is told of the active window and of the control that has the
+//   keyboard, and hears the last sentence said again.
 class QLabel;
 
-class Announcer : public QWidget {
+class Announcer : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     explicit Announcer(QWidget* parent);
+    ~Announcer() override;
 
     // Says the text; an empty text says nothing.
     void announce(const QString& text);
@@ -55,6 +61,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showSentence(const QString& said);  // in the next notification
+    void accessibilityActiveChanged(bool active) override;
+    void tellWhereThePlayerIs();
+
     std::array<QWidget*, 4> sentences_{};
     std::array<QLabel*, 4> texts_{};  // the sentence of each notification
     SentenceRun::Clock::time_point saidAt_{};  // when the last sentence was said
@@ -63,4 +73,5 @@ private:
     std::size_t next_ = 0;  // the notification that says the next sentence
     SentenceRun run_;
     QString waiting_;  // said when the window is next activated
+    bool activatedUnheard_ = false;  // the window was activated with no screen reader told
 };

@@ -29,6 +29,10 @@ TEST(TypeCharacter, OnlyLettersReachTheBoxAsCapitalsAndEveryKeyClearsTheHint)
     g.session.hint = Hint::BonusEarned;
     eraseCharacter(g.session, {0, 0});
     EXPECT_EQ(g.session.hint, Hint::None);
+    // A word erased at once (Ctrl+ or Alt+Backspace, which the box does itself) clears it too.
+    g.session.hint = Hint::WordLength;
+    g.play(EraseCharacter{{0, 0}, true});
+    EXPECT_EQ(g.session.hint, Hint::None);
 
     g.session.guess.clear();
     g.type("ap\bpx\bPLE");

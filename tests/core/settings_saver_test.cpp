@@ -120,6 +120,38 @@ TEST_F(SavesInTurn, AnEntryMadeWhileASaveRunsIsKeptOnceInTheTable)
               H + " 1             1 \r\nANN, 500 \r\nCAT, 450 \r\nBOB, 400 \r\nDAN, 300 \r\n");
 }
 
+// The news of a save may come in after the next save was asked for: the table that save wrote
+// lacks the entries made since, so the book keeps its own until the news of the last save
+// asked for comes.  Taken in early, another copy's entry would come back as one of this
+// copy's own and stand in the table twice, and be saved twice.
+TEST_F(SavesInTurn, TheNewsOfASaveThatIsNotTheLastAskedLeavesTheTableAsItIs)
+{
+    writeFile(file(), H + " 1             1 \r\nBOB, 400 \r\n");
+    SettingsSaver saver(file());
+    ScoreBook book;
+    saver.load(book);
+    writeFile(file(), H + " 1             1 \r\nCAT, 450 \r\nBOB, 400 \r\n");  // another copy's
+
+    ASSERT_TRUE(enterHighScore(book, 500, "ANN"));
+    saver.save(book);
+    ASSERT_TRUE(saver.waitUntilIdle(Clock::now() + 10s));  // written; its news not taken in
+    {
+        HeldLock held(file());  // the next save waits until its news has come in
+        ASSERT_TRUE(enterHighScore(book, 300, "DAN"));
+        saver.save(book);
+        saver.collect(book);
+        EXPECT_EQ(tableOf(book), "ANN 500; BOB 400; DAN 300; ");
+    }
+    ASSERT_TRUE(saver.waitUntilIdle(Clock::now() + 10s));
+    EXPECT_TRUE(saver.collect(book).tableChanged);
+    EXPECT_EQ(tableOf(book), "ANN 500; CAT 450; BOB 400; DAN 300; ");
+    book.playLevel = PlayLevel::Hard;
+    saver.save(book, Option::PlayLevel);
+    ASSERT_TRUE(saver.waitUntilIdle(Clock::now() + 10s));
+    EXPECT_EQ(readFile(file()),
+              H + " 3             1 \r\nANN, 500 \r\nCAT, 450 \r\nBOB, 400 \r\nDAN, 300 \r\n");
+}
+
 // The first failure of a run is to be told, later ones are not; a failed change waits for the
 // next save, and until then is named in words.
 TEST_F(SavesInTurn, AFailureIsToldOnceAndItsChangesAreNamedUntilASaveWritesThem)
@@ -193,4 +225,66 @@ TEST_F(SavesInTurn, TheSaveBeforeTheEndTriesAgainUntilItsDeadline)
     EXPECT_LT(Clock::now() - start, 2s);
     EXPECT_EQ(saver.collect(book).result.outcome, WriteResult::Outcome::Failed);
     EXPECT_EQ(saver.unsaved(), "the high score of Bo (900 points)");
+}
+
+// A save asked for while the end's save waits its turn folds into it and keeps its deadline:
+// a lock held a moment at the end, or a folder briefly in the way, loses nothing.
+TEST_F(SavesInTurn, ASaveFoldedIntoTheEndsSaveKeepsItsDeadline)
+{
+    // The settings' folder is reached through a link: to the folder, or to a file in the way.
+    const std::filesystem::path folder = root() / "folder";
+    const std::filesystem::path blocked = root() / "blocked";
+    const std::filesystem::path link = root() / "link";
+    std::filesystem::create_directory(folder);
+    writeFile(blocked, "in the way");
+    std::filesystem::create_directory_symlink(folder, link);
+    const auto pointLinkAt = [&](const std::filesystem::path& target) {
+        std::filesystem::remove(link);
+        std::filesystem::create_directory_symlink(target, link);
+    };
+    SettingsSaver saver(link / "LEXPK.INI");
+    ScoreBook book;
+    saver.load(book);
+
+    {
+        HeldLock held(link / "LEXPK.INI");
+        ASSERT_TRUE(enterHighScore(book, 1100, "Ada_L"));
+        saver.save(book);  // waits for the lock
+        std::this_thread::sleep_for(100ms);
+        saver.saveBeforeEnd(book, Clock::now() + 5s);
+        ASSERT_TRUE(enterHighScore(book, 900, "Bo"));
+        saver.save(book);  // folds into the end's save
+        pointLinkAt(blocked);
+    }
+    std::this_thread::sleep_for(700ms);  // the end's save fails meanwhile, and tries again
+    EXPECT_FALSE(saver.idle()) << "the end's save gave up at its first failure";
+    pointLinkAt(folder);
+    ASSERT_TRUE(saver.waitUntilIdle(Clock::now() + 10s));
+    EXPECT_TRUE(saver.collect(book).result.written());
+    EXPECT_EQ(saver.unsaved(), "");
+    EXPECT_EQ(readFile(folder / "LEXPK.INI"),
+              H + " 1             1 \r\nAda_L, 1100 \r\nBo, 900 \r\n");
+}
+
+// A newer save ends the retries of the one before it, whose changes it carries: the game
+// ended by a signal and then by the session waits for the last save's deadline, not for
+// both.
+TEST_F(SavesInTurn, ANewerSaveEndsTheRetriesOfTheOneBeforeIt)
+{
+    const std::filesystem::path blocked = root() / "blocked";
+    writeFile(blocked, "in the way");
+    SettingsSaver saver(blocked / "LEXPK.INI");
+    ScoreBook book;
+    saver.load(book);
+    ASSERT_TRUE(enterHighScore(book, 1100, "Ada_L"));
+
+    const auto start = Clock::now();
+    saver.saveBeforeEnd(book, start + 6s);
+    std::this_thread::sleep_for(400ms);  // failed, and trying again
+    ASSERT_TRUE(enterHighScore(book, 900, "Bo"));
+    saver.saveBeforeEnd(book, start + 1s);
+    ASSERT_TRUE(saver.waitUntilIdle(start + 4s)) << "the first save went on trying";
+    EXPECT_EQ(saver.collect(book).result.outcome, WriteResult::Outcome::Failed);
+    EXPECT_EQ(saver.unsaved(),
+              "the high score of Ada_L (1100 points) and the high score of Bo (900 points)");
 }

@@ -5,6 +5,9 @@ of its own.
     orca_driver.py GAME             plays two games and checks what is said
     orca_driver.py GAME --measure   plays games of wrong guesses and prints, for each kind of
                                     move, the median time from the key to Orca's sentence
+    orca_driver.py GAME --late-bus  starts the game while the accessibility bus cannot yet be
+                                    reached, as on a busy machine, and checks what is said of
+                                    the window once Qt has joined the bus
 
 Orca runs from its Python modules with no speech server; every utterance goes to its debug
 log as a timed "SPEECH OUTPUT" line.  Its key echo ("return ", "tab ") is told apart by the
@@ -15,6 +18,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -260,14 +264,41 @@ def find_word(player, first_left=9):
     return player.peek(rest[-1])
 
 
-def start(game_program, display, home, log_path, **extra_env):
+def bus_launcher():
+    """The at-spi-bus-launcher of this test's session bus, which tells a program where the
+    accessibility bus is."""
+    wanted = ("DBUS_SESSION_BUS_ADDRESS=" + os.environ.get("DBUS_SESSION_BUS_ADDRESS", "")).encode()
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/comm" % entry) as f:
+                if not f.read().startswith("at-spi-bus-laun"):
+                    continue
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                if wanted in f.read().split(b"\0"):
+                    return int(entry)
+        except (OSError, ValueError):
+            continue
+    raise Failure("no at-spi-bus-launcher on this test's session bus")
+
+
+def active_window_name():
+    found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                           capture_output=True, text=True)
+    return found.stdout.strip() if found.returncode == 0 else ""
+
+
+def start(game_program, display, home, log_path, late_bus=False, **extra_env):
     env = dict(os.environ, **extra_env, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home + "/config",
                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                GSETTINGS_BACKEND="memory")
     env.pop("AT_SPI_BUS_ADDRESS", None)
     prefs = os.path.join(home, "orca")
     os.makedirs(prefs)
-    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, prefs, log_path], env=env,
+    # Orca speaks the words of its own in the player's language: the ones checked here are
+    # English.
+    orca_env = dict(env, LC_ALL="C.UTF-8")
+    orca_env.pop("LANGUAGE", None)
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, prefs, log_path], env=orca_env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     log = OrcaLog(log_path)
     deadline = time.monotonic() + WAIT_SECONDS
@@ -282,8 +313,78 @@ def start(game_program, display, home, log_path, **extra_env):
             raise Failure("Orca did not start")
         time.sleep(0.1)
     time.sleep(0.5)
-    game = subprocess.Popen([game_program], env=env)
+    if not late_bus:
+        return orca, subprocess.Popen([game_program], env=env), log
+    # Qt asks the session bus where the accessibility bus is as the program starts, and joins
+    # it when told: the launcher that answers is held until the window is active.
+    launcher = bus_launcher()
+    os.kill(launcher, signal.SIGSTOP)
+    try:
+        game = subprocess.Popen([game_program], env=env)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while active_window_name() != "Lexipeek":
+            if time.monotonic() > deadline:
+                stop(game, orca)
+                raise Failure("the game's window was never active")
+            time.sleep(0.05)
+        time.sleep(0.3)
+    finally:
+        os.kill(launcher, signal.SIGCONT)
     return orca, game, log
+
+
+def check_start_up(log):
+    """Start-up: the window, the middle square, then where the game stands and the keys.  No
+    role is said around either: a square is a cell, the sentence a status line's."""
+    log.wait_for(lambda t: t.startswith("Easy Play. Word 1: 10 peeks left."),
+                 0, "the start-up sentence")
+    heard = log.quiet(0)
+    order = [i for i, t in enumerate(heard)
+             if t == "Row 3 column 3 blank." or t.startswith("Easy Play")]
+    if len(order) != 2 or not heard[order[1]].startswith("Easy Play"):
+        raise Failure("the start-up sentence does not follow the middle square: %r" % heard)
+    expect_line(heard, "Easy Play. Word 1: 10 peeks left. The arrows move on the board, "
+                       "Enter peeks, Shift+Tab leads to the answer box, F2 reads the scores.")
+
+
+def joined_bus(log_path):
+    """Whether the game has come onto the accessibility bus: Orca has seen it."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        with open(log_path) as f:
+            if "[application | io.github.lexipeek.Lexipeek]" in f.read():
+                return True
+        time.sleep(0.1)
+    return False
+
+
+def check_late_bus(game_program, display, work):
+    """The start-up heard as ever when Qt joins the accessibility bus only after the window
+    has come up and been activated.  Now and then Qt, answered late, fails to join the bus at
+    all ("Not connected to D-Bus server"): nothing of the game can then be heard, the test has
+    not happened, and the game is started again."""
+    for attempt in range(1, 4):
+        home = os.path.join(work, "attempt%d" % attempt)
+        os.makedirs(home)
+        log_path = os.path.join(home, "orca.log")
+        orca, game, log = start(game_program, display, home, log_path, late_bus=True)
+        try:
+            if not joined_bus(log_path):
+                print("the game did not join the accessibility bus (attempt %d)" % attempt)
+                continue
+            check_start_up(log)
+            print("PASSED: the start-up heard through Orca when the game joined the bus late")
+            return 0
+        except Failure as failure:
+            print("FAILED: %s" % failure)
+            print("What Orca said, in order:")
+            for _, text in log.said:
+                print("  " + text)
+            return 1
+        finally:
+            stop(game, orca)
+    print("FAILED: the game never joined the accessibility bus")
+    return 1
 
 
 def to_answer_box(log):
@@ -381,17 +482,7 @@ def check(game_program, display, work):
     orca, game, log = start(game_program, display, work, log_path)
     player = Player(log)
     try:
-        # Start-up: the window, the middle square, then where the game stands and the keys.
-        # No role is said around either: a square is a cell, the sentence a status line's.
-        log.wait_for(lambda t: t.startswith("Easy Play. Word 1: 10 peeks left."),
-                     0, "the start-up sentence")
-        heard = log.quiet(0)
-        order = [i for i, t in enumerate(heard)
-                 if t == "Row 3 column 3 blank." or t.startswith("Easy Play")]
-        if len(order) != 2 or not heard[order[1]].startswith("Easy Play"):
-            raise Failure("the start-up sentence does not follow the middle square: %r" % heard)
-        expect_line(heard, "Easy Play. Word 1: 10 peeks left. The arrows move on the board, "
-                           "Enter peeks, Shift+Tab leads to the answer box, F2 reads the scores.")
+        check_start_up(log)
 
         # The help window and the About panel, by ear.
         check_help_window(log)
@@ -622,6 +713,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="lexipeek-orca-") as work:
         if "--measure" in sys.argv[2:]:
             return measure(game_program, display, work)
+        if "--late-bus" in sys.argv[2:]:
+            return check_late_bus(game_program, display, work)
         return check(game_program, display, work)
 
 

@@ -290,9 +290,12 @@ protected:
     QTemporaryDir dir_;
 };
 
-// The threshold above which the window is taken not to answer: a player notices a pause of a
-// tenth of a second.
-constexpr double kAnswersWithinMs = 100;
+// The threshold above which the window is taken not to answer.  A window that waits for the
+// disk or the lock stops for a whole flush of the slow disk (2 s) or the lock's patience (5 s):
+// 4 and 5 s were measured so (BENCHMARKS.md).  One that answers does so within 4 to 20 ms on
+// a quiet machine, but a machine busy with other builds and tests has held it back for a
+// tenth of a second.  A quarter of a flush fails the first by far and never the second.
+constexpr double kAnswersWithinMs = 500;
 
 } // namespace
 

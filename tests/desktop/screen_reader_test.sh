@@ -6,7 +6,7 @@
 #
 #   screen_reader_test.sh GAME DRIVER [ARG...]   GAME is the lexipeek program, DRIVER the
 #                                                pyatspi script that plays and checks, given
-#                                                the ARGs after GAME (--measure, say)
+#                                                GAME and the ARGs
 #
 # LEXIPEEK_DISPLAY_FILE names the file that holds the private display's name.  Every process
 # finds the accessibility bus through the session bus: AT_SPI_BUS_ADDRESS set would keep Qt

@@ -40,15 +40,33 @@ faults=0
 fault() { echo "FAULT: $*"; faults=$((faults + 1)); }
 say() { printf '%s [%4ds] %s\n' "debian package" "$SECONDS" "$*"; }
 
-# copy_tree DEST: the tree as git sees it (committed or not, ignored files left out), or the
-# whole folder without build output when it is no git checkout: the files of the upstream
-# tarball, and debian/.
+# The tree as it stands, in a git checkout, as a commit: HEAD when nothing has changed since,
+# else a commit made here of the working tree on top of HEAD (changed, added and removed files,
+# ignored ones left out), which no branch names.  A release is made from a commit
+# (scripts/upstream-tarball.sh), so the tree under test becomes one.
+commit=
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  commit=$(git -C "$root" rev-parse HEAD)
+  if [[ -n $(git -C "$root" status --porcelain --untracked-files=normal) ]]; then
+    export GIT_INDEX_FILE=$work/index
+    git -C "$root" read-tree HEAD
+    git -C "$root" add -A
+    tree=$(git -C "$root" write-tree)
+    unset GIT_INDEX_FILE
+    head_date=$(git -C "$root" log -1 --format=%cd --date=raw HEAD)
+    commit=$(GIT_AUTHOR_NAME=debian_package_check GIT_AUTHOR_EMAIL=check@localhost \
+      GIT_COMMITTER_NAME=debian_package_check GIT_COMMITTER_EMAIL=check@localhost \
+      GIT_AUTHOR_DATE=$head_date GIT_COMMITTER_DATE=$head_date \
+      git -C "$root" commit-tree "$tree" -p HEAD -m "The working tree as it stood, for the check")
+  fi
+fi
+
+# copy_tree DEST: the files of that commit, or the whole folder without build output when it
+# is no git checkout: the files of the upstream tarball, and debian/.
 copy_tree() {
   mkdir -p "$1"
-  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$root" && git ls-files -z -co --exclude-standard |
-      while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
-      xargs -0 cp --parents -t "$1")
+  if [[ -n $commit ]]; then
+    git -C "$root" archive --format=tar "$commit" | tar -x -C "$1"
   else
     tar -C "$root" --exclude=./.git --exclude=./build --exclude='./build-*' \
       --exclude='./obj-*' --exclude=./Testing --exclude=./debian/lexipeek \
@@ -77,9 +95,12 @@ upstream=${version%-*}
 arch=$(dpkg --print-architecture)
 first=$work/first/lexipeek-$upstream
 copy_tree "$first"
-"$root/scripts/upstream-tarball.sh" "$work/first" >/dev/null
+"$root/scripts/upstream-tarball.sh" "$work/first" $commit >/dev/null
 say "building $version from $(basename "$(readlink -f "$work/first/lexipeek_$upstream.orig.tar.xz")") and a copy in $first"
-build "$first"
+# In a language other than English, as a player's or a builder's machine may be set: the
+# tests that compare the system's words with their own take them from the C library
+# (libc-l10n holds its German).
+LANGUAGE=de build "$first"
 deb=$work/first/lexipeek_${version}_${arch}.deb
 dsc=$work/first/lexipeek_${version}.dsc
 changes=$work/first/lexipeek_${version}_${arch}.changes
@@ -104,8 +125,29 @@ say "dh_auto_test: $(grep -E '^100% tests passed' <<<"$tests_said" | sed 's/.*ou
 
 # lintian on everything the upload holds: .dsc, both tarballs, .deb, the debug symbols,
 # .buildinfo.
-lintian_said=$(lintian --pedantic --display-info --display-experimental --no-cfg \
-  "$changes" 2>&1 | grep -v '^running with root privileges' || true)
+# The package builds on Debian 12 and on unstable, and is lintian-clean on both; its overrides
+# are the ones unstable's lintian needs (debian/*lintian-overrides say why).  A lintian older
+# than the policy that the package follows (Debian 12's knows policy up to 4.6.2) is told to
+# keep quiet of what only its age makes it say: that the policy is newer than it knows (as it
+# keeps quiet itself for backports), that the overrides of tags it has never heard of name no
+# tag it knows (alien-tag) and, having no tag, the same context twice; and of the two
+# overrides it has no use for, it need not say they are unused: the old debhelper compat
+# level, which it does not call old, and a word that only unstable's compiler cuts in two.
+# Unstable's lintian says all of these where they hold.
+standards=$(sed -n 's/^Standards-Version: *//p' "$root/debian/control")
+quiet=()
+unused='^$'
+if ! grep -q "\"version\" *: *\"$standards\(\.0\)\?\"" \
+     /usr/share/lintian/data/debian-policy/releases.json 2>/dev/null; then
+  quiet=(--suppress-tags newer-standards-version,alien-tag,duplicate-override-context)
+  # (and the count of unused overrides it then adds: any other is still said in a line of
+  # its own)
+  unused=': unused-override (package-uses-old-debhelper-compat-version 13'
+  unused+='|spelling-error-in-binary mor more) |^N: .* unused overrides?$'
+  say "lintian $(lintian --version | sed 's/^Lintian v//') predates policy $standards: ${quiet[*]}"
+fi
+lintian_said=$(lintian --pedantic --display-info --display-experimental --no-cfg "${quiet[@]}" \
+  "$changes" 2>&1 | grep -v '^running with root privileges' | grep -vE "$unused" || true)
 if [[ -n $lintian_said ]]; then
   fault "lintian --pedantic has tags to report:"
   echo "$lintian_said"
@@ -142,7 +184,8 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -xO --wildcards '*triggers' 2>/dev/null | g
 [[ $(dpkg-deb --field "$deb" Section) == games ]] || fault "the package is not in games"
 [[ $(dpkg-deb --field "$deb" Maintainer) =~ \<[^@\>]+@[^@\>]+\>$ ]] ||
   fault "the Maintainer has no e-mail address"
-[[ $(dpkg-deb --field "$deb" Recommends) == "fonts-dejavu-core, fonts-liberation2" ]] ||
+[[ $(dpkg-deb --field "$deb" Recommends) == \
+   "fonts-dejavu-core, fonts-liberation (>= 1:2) | fonts-liberation2" ]] ||
   fault "the fonts are not the package's Recommends"
 [[ $(dpkg-deb --field "$deb" Suggests) == "orca, qt6-wayland" ]] ||
   fault "the package does not suggest orca and qt6-wayland"

@@ -200,9 +200,9 @@ TEST_F(NameDialog, EnterWithANameEntersItAndHidesTheDialog)
 
 // Enters as the display stamps them, with the moment a player needs to see the dialog: an
 // Enter made as the dialog came up that reaches it only after the moment (the program was
-// busy meanwhile), and a held key's repeat that Qt did not mark as one, enter nothing; the
-// first says why, the repeat nothing.  Letters typed ahead within the moment are the name's.
-// A new press after the moment enters it.
+// busy meanwhile), and a held key's repeat, whether Qt marked it as one or not, enter
+// nothing; the first says why, the repeat nothing.  Letters typed ahead within the moment are
+// the name's.  A new press after the moment enters it.
 TEST_F(NameDialog, TakesNoEnterMadeBeforeTheMomentNorAHeldOne)
 {
     using namespace std::chrono;
@@ -213,8 +213,9 @@ TEST_F(NameDialog, TakesNoEnterMadeBeforeTheMomentNorAHeldOne)
         return static_cast<quint32>(
             duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     };
-    const auto enter = [this](QEvent::Type type, quint32 stamp) {
-        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, 36, Qt::Key_Return, 0, "\r");
+    const auto enter = [this](QEvent::Type type, quint32 stamp, bool markedRepeat = false) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, 36, Qt::Key_Return, 0, "\r",
+                      markedRepeat);
         key.setTimestamp(stamp);
         QApplication::sendEvent(nameBox, &key);
     };
@@ -232,6 +233,9 @@ TEST_F(NameDialog, TakesNoEnterMadeBeforeTheMomentNorAHeldOne)
     enter(QEvent::KeyRelease, repeated);
     enter(QEvent::KeyPress, repeated);
     EXPECT_TRUE(form->isVisible()) << "a held Enter entered the name";
+    QTest::qWait(5);
+    enter(QEvent::KeyPress, now(), true);  // a repeat that Qt marked as one
+    EXPECT_TRUE(form->isVisible()) << "a held Enter marked as a repeat entered the name";
 
     QTest::qWait(5);
     enter(QEvent::KeyPress, now());

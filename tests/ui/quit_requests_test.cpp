@@ -8,6 +8,13 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 
 #include <chrono>
 #include <filesystem>
@@ -27,6 +34,45 @@ struct QuitRequest {
 void PrintTo(const QuitRequest& request, std::ostream* out) { *out << request.name; }
 
 class QuitRequests : public ::testing::TestWithParam<QuitRequest> {};
+
+// The C library's words for a folder whose place a file takes, in the player's language, as
+// the game puts them mid-sentence.
+QString notADirectory()
+{
+    QString words = QString::fromStdString(std::generic_category().message(ENOTDIR));
+    words[0] = words[0].toLower();
+    return words;
+}
+
+// Sends signal to the game, and only to it while it runs: processId() is 0 once it has ended,
+// and kill(0, ...) would end this test's whole process group (ctest and what started it); the
+// number of a game that has ended may be another process's by now.  A pidfd names one
+// process whatever becomes of its number, and waitid on it says whether it is still a child
+// of this test that runs.
+::testing::AssertionResult sendSignal(QProcess& game, int signal)
+{
+    const pid_t pid = static_cast<pid_t>(game.processId());
+    if (game.state() != QProcess::Running || pid <= 0)
+        return ::testing::AssertionFailure() << "the game had ended before the signal";
+    // Through syscall(): some C libraries declare pidfd_open for C alone.
+    const int process = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (process < 0)
+        return ::testing::AssertionFailure()
+               << "the game had ended before the signal (" << std::strerror(errno) << ")";
+    siginfo_t state{};
+    const bool running = ::waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(process), &state,
+                                  WEXITED | WNOHANG | WNOWAIT) == 0
+                         && state.si_pid == 0;
+    const bool sent =
+        running && ::syscall(SYS_pidfd_send_signal, process, signal, nullptr, 0) == 0;
+    const int error = errno;
+    ::close(process);
+    if (!running)
+        return ::testing::AssertionFailure() << "the game had ended before the signal";
+    if (!sent)
+        return ::testing::AssertionFailure() << "no signal sent: " << std::strerror(error);
+    return ::testing::AssertionSuccess();
+}
 
 // Starts the game and waits until it holds the typed name.
 bool startGame(QProcess& game, const std::filesystem::path& settings, const QStringList& more,
@@ -53,7 +99,7 @@ TEST_P(QuitRequests, EndTheGameAsClosingItDoesAndTheTypedNameIsEntered)
     ASSERT_TRUE(startGame(game, settings,
                           GetParam().signal ? QStringList{} : QStringList{"session-quit"}));
     if (GetParam().signal) {
-        ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), GetParam().signal), 0);
+        ASSERT_TRUE(sendSignal(game, GetParam().signal));
     }
 
     ASSERT_TRUE(game.waitForFinished(60000)) << "the game did not end";
@@ -88,9 +134,9 @@ TEST(QuitRequestsIgnored, ASignalIgnoredAtStartStaysIgnored)
     ::sigaction(SIGHUP, &saved, nullptr);
     ASSERT_TRUE(started);
 
-    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGHUP), 0);
+    ASSERT_TRUE(sendSignal(game, SIGHUP));
     EXPECT_FALSE(game.waitForFinished(500)) << "a hang-up ended a game started under nohup";
-    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(sendSignal(game, SIGTERM));
     ASSERT_TRUE(game.waitForFinished(60000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     ScoreBook book;
@@ -114,7 +160,7 @@ TEST(QuitRequestsUnsaved, ASignalTriesAgainForAWhileThenNamesWhatWasLost)
         ASSERT_TRUE(startGame(game, settings, {}, QProcess::SeparateChannels));
 
         const auto signalled = std::chrono::steady_clock::now();
-        ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGTERM), 0);
+        ASSERT_TRUE(sendSignal(game, SIGTERM));
         if (freedMeanwhile) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             std::filesystem::remove(blocked);
@@ -139,9 +185,10 @@ TEST(QuitRequestsUnsaved, ASignalTriesAgainForAWhileThenNamesWhatWasLost)
             EXPECT_GE(took, std::chrono::seconds(5));
             EXPECT_LT(took, std::chrono::seconds(8));
             EXPECT_EQ(said, QStringList{QString("lexipeek: the scores and options could not be saved "
-                                                "in %1 (not a directory); lost: the high score of "
-                                                "Ada_L (1100 points)")
-                                            .arg(QString::fromStdString(settings.string()))});
+                                                "in %1 (%2); lost: the high score of Ada_L "
+                                                "(1100 points)")
+                                            .arg(QString::fromStdString(settings.string()),
+                                                 notADirectory())});
         }
     }
 }

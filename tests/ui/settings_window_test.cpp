@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
 
 #include "fixed_draws.h"
 #include "ui/main_window.h"
@@ -23,6 +27,15 @@
 namespace {
 
 const std::string H = "Lexipeek Initialization Data\r\n";
+
+// The C library's words for a folder whose place a file takes, in the player's language, as
+// the game puts them mid-sentence.
+QString notADirectory()
+{
+    QString words = QString::fromStdString(std::generic_category().message(ENOTDIR));
+    words[0] = words[0].toLower();
+    return words;
+}
 
 // The message boxes of the window that are still up.
 QList<QMessageBox*> saveFailureBoxes(const MainWindow& form)
@@ -112,9 +125,9 @@ TEST_F(MainWindowSaves, TheFirstFailedSaveSaysSoOnceAndLaterChangesWriteWhatWait
     const QList<QMessageBox*> boxes = saveFailureBoxes(form);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0]->windowTitle(), "Lexipeek");
-    EXPECT_EQ(boxes[0]->text(), QString("The scores and options could not be saved in %1: not a "
-                                        "directory.\n\nThey stay in the game until a save succeeds.")
-                                    .arg(QString::fromStdString(settings.string())));
+    EXPECT_EQ(boxes[0]->text(), QString("The scores and options could not be saved in %1: %2.\n\nThey "
+                                        "stay in the game until a save succeeds.")
+                                    .arg(QString::fromStdString(settings.string()), notADirectory()));
     EXPECT_EQ(form.widgets().highScoreNames->text(), "ANN\n");  // the entry holds for the run
     closeBoxes(form);
 
@@ -162,12 +175,22 @@ TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
     QMessageBox* question = second.saves().question();
     EXPECT_EQ(question->windowTitle(), "Lexipeek");
     EXPECT_EQ(question->text(),
-              QString("The scores and options could not be saved in %1: not a directory.\n\n"
+              QString("The scores and options could not be saved in %1: %2.\n\n"
                       "Quitting now loses the high score of ANN (1100 points).\n\n"
                       "Try Again to save once more, or Quit Without Saving.")
-                  .arg(QString::fromStdString((root() / "blocked-again" / "LEXPK.INI").string())));
+                  .arg(QString::fromStdString((root() / "blocked-again" / "LEXPK.INI").string()),
+                       notADirectory()));
     EXPECT_TRUE(second.isVisible());
     EXPECT_FALSE(second.isEnabled());
+
+    // Escape, pressed in haste, tries again as the default button does: asked again, the
+    // window still open.
+    QTest::keyClick(question, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return second.saves().question() != nullptr && second.saves().question() != question;
+    }, 10000)) << "Escape quit without the change";
+    EXPECT_TRUE(second.isVisible());
+    question = second.saves().question();
 
     // Trying again while it is still blocked asks again; then quitting loses the change.
     question->defaultButton()->click();
@@ -178,6 +201,34 @@ TEST_F(MainWindowSaves, QuittingWithAChangeNoSaveCouldWriteTriesAgainOrAsks)
     second.saves().question()->findChild<QAbstractButton*>("quitWithoutSaving")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !second.isVisible(); }, 10000));
     EXPECT_FALSE(second.lostChanges()) << "the player chose to quit without the change";
+}
+
+// Ended from outside (a signal, the session logging out) while the player is being asked, the
+// question goes and the save is tried again for a while as for any end from outside: one that
+// becomes possible meanwhile writes the change, and the window closes.
+TEST_F(MainWindowSaves, EndedFromOutsideWhileAskedTheQuestionGoesAndTheSaveIsTriedAgain)
+{
+    const std::filesystem::path blocked = root() / "blocked";
+    const std::filesystem::path settings = blocked / "LEXPK.INI";
+    writeFile(blocked, "in the way");
+    ScoreBook book;
+    FixedDraws random;
+    MainWindow form(book, random, settings);
+    ASSERT_TRUE(startOrFail(form));
+    playAGameAndEnter(form, "ANN");
+    closeBoxes(form);
+    form.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.saves().question() != nullptr; }, 10000));
+    const QPointer<QMessageBox> question = form.saves().question();
+
+    form.endFromOutside();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !question || !question->isVisible(); }, 2000))
+        << "the question stayed up";
+    std::filesystem::remove(blocked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000))
+        << "the game did not end";
+    EXPECT_EQ(readFile(settings), H + " 1             1 \r\nANN, 1100 \r\n");
+    EXPECT_FALSE(form.lostChanges());
 }
 
 // A save the game declines (the player put a pipe, a device or a read-only file in the file's
