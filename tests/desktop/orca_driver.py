@@ -352,7 +352,7 @@ def joined_bus(log_path):
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
         with open(log_path) as f:
-            if "[application | io.github.lexipeek.Lexipeek]" in f.read():
+            if "[application | Lexipeek]" in f.read():
                 return True
         time.sleep(0.1)
     return False
