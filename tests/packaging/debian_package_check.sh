@@ -132,7 +132,8 @@ say "dh_auto_test: $(grep -E '^100% tests passed' <<<"$tests_said" | sed 's/.*ou
 # keeps quiet itself for backports), that the overrides of tags it has never heard of name no
 # tag it knows (alien-tag) and, having no tag, the same context twice; and of the two
 # overrides it has no use for, it need not say they are unused: the old debhelper compat
-# level, which it does not call old, and a word that only unstable's compiler cuts in two.
+# level, which it does not call old, and the words a compiler cuts at the edge of a piece,
+# where this one cuts none.
 # Unstable's lintian says all of these where they hold.
 standards=$(sed -n 's/^Standards-Version: *//p' "$root/debian/control")
 quiet=()
@@ -143,7 +144,7 @@ if ! grep -q "\"version\" *: *\"$standards\(\.0\)\?\"" \
   # (and the count of unused overrides it then adds: any other is still said in a line of
   # its own)
   unused=': unused-override (package-uses-old-debhelper-compat-version 13'
-  unused+='|spelling-error-in-binary mor more) |^N: .* unused overrides?$'
+  unused+='|spelling-error-in-binary \* ) |^N: .* unused overrides?$'
   say "lintian $(lintian --version | sed 's/^Lintian v//') predates policy $standards: ${quiet[*]}"
 fi
 lintian_said=$(lintian --pedantic --display-info --display-experimental --no-cfg "${quiet[@]}" \
