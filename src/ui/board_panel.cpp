@@ -63,7 +63,9 @@ QLabel* makeColumn(QWidget* parent, const QString& name, Qt::Alignment alignment
     auto* column = new QLabel(parent);
     column->setObjectName(name);
     column->setTextFormat(Qt::PlainText);
-    column->setAlignment(alignment | Qt::AlignTop);
+    // Each line keeps to the column's own edge whatever its script: a name written right to
+    // left would otherwise go to the far edge, under the points beside it.
+    column->setAlignment(alignment | Qt::AlignAbsolute | Qt::AlignTop);
     column->setFocusPolicy(Qt::ClickFocus);  // a locked box: a click takes the keyboard there
     column->setAutoFillBackground(true);
     setBackground(column, colours::Navy);

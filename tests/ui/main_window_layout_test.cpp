@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -208,6 +211,36 @@ TEST_F(MainWindowLayout, MinimizingChangesNothing)
     shown.window->showNormal();
     EXPECT_EQ(layoutState(), WindowState::Normal);
     EXPECT_EQ(shown.w().squares[0]->geometry(), QRect(96, 48, 25, 27));
+}
+
+// A line of a score column keeps to the column's own edge in any script: a name written right
+// to left alone on its line starts at the left edge of the names, as a Latin one does, and
+// its points end at the right edge of theirs.
+TEST_F(MainWindowLayout, ScoreLinesKeepToTheirColumnsEdgeInAnyScript)
+{
+    // The columns of ink from the first to the last of a label's line.
+    const auto inked = [](QLabel* label, const QString& line) {
+        label->setText(line);
+        const QImage drawn = label->grab().toImage();
+        const QColor face = drawn.pixelColor(0, 0);
+        int first = drawn.width(), last = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixelColor(x, y) != face) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    auto* names = static_cast<QLabel*>(control("high-score names"));
+    auto* points = static_cast<QLabel*>(control("high-score points"));
+    const auto latin = inked(names, "Bob");
+    const auto arabic = inked(names, QString::fromUtf8("\u0633\u0644\u0627\u0645"));
+    ASSERT_GE(arabic.second, arabic.first) << "nothing drawn";
+    EXPECT_LE(std::abs(arabic.first - latin.first), 2) << "starts at " << arabic.first;
+    const auto number = inked(points, "1200");
+    const auto arabicNumber = inked(points, QString::fromUtf8("\u0661\u0662\u0660\u0660"));
+    EXPECT_LE(std::abs(arabicNumber.second - number.second), 2) << "ends at " << arabicNumber.second;
 }
 
 // The named faces leave out the families this machine lacks, to spare Qt asking fontconfig for
