@@ -22,13 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "core/placement.h"
-#include "core/game_view.h"
-#include "core/guess.h"
-#include "ui/main_window.h"
-#include "ui/program_accessibility.h"
-#include "core/peeks.h"
-#include "core/random_source.h"
+#include "core/game/placement.h"
+#include "core/view/game_view.h"
+#include "core/game/guess.h"
+#include "ui/app/main_window.h"
+#include "ui/accessibility/program_accessibility.h"
+#include "core/game/peeks.h"
+#include "core/game/random_source.h"
 #include "fixed_draws.h"
 
 namespace {

@@ -23,11 +23,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/help_printing.h"
-#include "core/how_to_play_text.h"
+#include "core/help/help_printing.h"
+#include "core/help/how_to_play_text.h"
 #include "print/qt_printer_device.h"
-#include "ui/program_fonts.h"
-#include "ui/widget_look.h"
+#include "ui/look/program_fonts.h"
+#include "ui/look/widget_look.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     const std::filesystem::path queuePdf = argv[1], directPdf = argv[2];
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // With the fonts the game starts with (ui/program_fonts.h).
+    // With the fonts the game starts with (ui/look/program_fonts.h).
     std::thread fonts = chooseProgramFonts(programFaces());
     QApplication app(argc, argv);
     if (fonts.joinable())

@@ -19,11 +19,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/atomic_file.h"
-#include "core/settings_file.h"
+#include "core/saving/atomic_file.h"
+#include "core/saving/settings_file.h"
 #include "fixed_draws.h"
-#include "ui/main_window.h"
-#include "ui/program_accessibility.h"
+#include "ui/app/main_window.h"
+#include "ui/accessibility/program_accessibility.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 # The seed files in fuzz/corpus stay as they are: the run works on a copy in the build
 # folder.  A crash leaves its input in build/fuzz/artifacts/ and makes the run fail; once the
 # fault is mended, that input goes into fuzz/corpus/, which the suite replays
-# (tests/core/settings_corpus_test.cpp).
+# (tests/core/saving/settings_corpus_test.cpp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}

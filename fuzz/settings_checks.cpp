@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/score_book.h"
-#include "core/settings_file.h"
+#include "core/game/score_book.h"
+#include "core/saving/settings_file.h"
 
 namespace {
 

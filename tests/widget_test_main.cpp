@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "ui/deliberate_input.h"
-#include "ui/program_accessibility.h"
+#include "ui/window/deliberate_input.h"
+#include "ui/accessibility/program_accessibility.h"
 
 int main(int argc, char** argv)
 {

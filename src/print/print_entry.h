@@ -3,7 +3,7 @@
 // caller.
 #pragma once
 
-#include "core/printer_device.h"
+#include "core/help/printer_device.h"
 
 using OpenSystemPrinter = PrinterDevice* ();
 inline constexpr char kOpenSystemPrinterSymbol[] = "lexipeekOpenSystemPrinter";

@@ -10,7 +10,7 @@
 
 #include <type_traits>
 
-#include "core/print_failures.h"
+#include "core/help/print_failures.h"
 #include "print/print_entry.h"
 
 QFont printFont()

@@ -8,7 +8,7 @@
 // has reached the printer.  The printer is looked up afresh for each document, and a missing
 // default printer, or a print queue that refuses the job, is reported as an error, never
 // printed into nothing.  A print service that ends during a print is reported as such,
-// whatever failed after it.  The errors' words are those of core/print_failures.h.
+// whatever failed after it.  The errors' words are those of core/help/print_failures.h.
 //
 // The text is printed in a serif face of the size a printed page is read at, not in the small
 // face of the screen.
@@ -24,8 +24,8 @@
 
 #include <cups/ipp.h>
 
-#include "core/print_failures.h"
-#include "core/printer_device.h"
+#include "core/help/print_failures.h"
+#include "core/help/printer_device.h"
 
 class QPrinter;
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "core/random_source.h"
+#include "core/game/random_source.h"
 
 class FixedDraws : public RandomSource {
 public:

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "fixed_draws.h"
-#include "core/placement.h"
-#include "core/game_view.h"
-#include "core/guess.h"
-#include "core/move.h"
-#include "core/peeks.h"
-#include "core/utf8.h"
+#include "core/game/placement.h"
+#include "core/view/game_view.h"
+#include "core/game/guess.h"
+#include "core/game/move.h"
+#include "core/game/peeks.h"
+#include "core/text/utf8.h"
 #include "view_printers.h"
 
 class GameFixture {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/score_book.h"
+#include "core/game/score_book.h"
 
 inline void PrintTo(const HighScore& place, std::ostream* os)
 {

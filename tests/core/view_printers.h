@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "core/game_view.h"
-#include "core/window_layout.h"
+#include "core/view/game_view.h"
+#include "core/view/window_layout.h"
 
 inline void PrintTo(const Rgb& colour, std::ostream* os)
 {

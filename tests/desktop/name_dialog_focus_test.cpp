@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "real_display.h"
-#include "core/scoring.h"
-#include "ui/deliberate_input.h"
-#include "ui/high_score_dialog.h"
+#include "core/game/scoring.h"
+#include "ui/window/deliberate_input.h"
+#include "ui/scores/high_score_dialog.h"
 #include "scores_fixtures.h"
 #include "shown_main_window.h"
 

@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "real_display.h"
-#include "ui/deliberate_input.h"
-#include "ui/high_score_dialog.h"
-#include "ui/program_fonts.h"
-#include "ui/program_style.h"
-#include "ui/widget_look.h"
+#include "ui/window/deliberate_input.h"
+#include "ui/scores/high_score_dialog.h"
+#include "ui/look/program_fonts.h"
+#include "ui/look/program_style.h"
+#include "ui/look/widget_look.h"
 #include "shown_main_window.h"
 
 namespace {

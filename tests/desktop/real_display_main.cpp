@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "ui/program_accessibility.h"
+#include "ui/accessibility/program_accessibility.h"
 
 int main(int argc, char** argv)
 {

@@ -26,8 +26,8 @@
 #include <thread>
 
 #include "real_display.h"
-#include "core/score_book.h"
-#include "core/settings_file.h"
+#include "core/game/score_book.h"
+#include "core/saving/settings_file.h"
 #include "scores_fixtures.h"
 
 namespace {

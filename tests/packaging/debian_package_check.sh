@@ -199,7 +199,7 @@ dpkg-deb -x "$deb" "$unpacked"
   fault "the copyright file is not in the machine-readable format"
 grep -q '^License: Expat$' "$unpacked/usr/share/doc/lexipeek/copyright" ||
   fault "the copyright file gives no licence"
-grep -q '^Files: src/core/word_list.cpp$' "$unpacked/usr/share/doc/lexipeek/copyright" ||
+grep -q '^Files: src/core/game/word_list.cpp$' "$unpacked/usr/share/doc/lexipeek/copyright" ||
   fault "the copyright file does not say where the word list comes from"
 cmp -s "$unpacked/usr/share/doc/lexipeek/README.md" "$root/docs/playing.md" ||
   fault "the installed README is not the player's (docs/playing.md)"
@@ -212,7 +212,7 @@ desktop_said=$(desktop-file-validate "$unpacked/usr/share/applications/$app.desk
 
 # The program as unpacked: no display needed for --help and --version.
 program=$unpacked/usr/games/lexipeek
-"$root/tests/core/command_line_check.sh" "$program" "$upstream" ||
+"$root/tests/core/platform/command_line_check.sh" "$program" "$upstream" ||
   fault "the packaged program's command line (above)"
 # The files the program finds from its own folder, and the installed places it falls back on,
 # as the build compiled them in: each leads to a file in the package.

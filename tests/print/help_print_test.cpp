@@ -26,13 +26,13 @@
 #include <optional>
 #include <utility>
 
-#include "ui/help_window.h"
-#include "core/help_printing.h"
-#include "core/how_to_play_text.h"
-#include "core/print_failures.h"
-#include "ui/print_module.h"
+#include "ui/help/help_window.h"
+#include "core/help/help_printing.h"
+#include "core/help/how_to_play_text.h"
+#include "core/help/print_failures.h"
+#include "ui/help/print_module.h"
 #include "print/qt_printer_device.h"
-#include "ui/widget_look.h"
+#include "ui/look/widget_look.h"
 #include "print_and_wait.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QSignalSpy>
 
-#include "ui/help_window.h"
+#include "ui/help/help_window.h"
 
 // Chooses Print and processes events until the command has ended, or the timeout is up.
 inline bool printAndWait(HelpWindow* help, int timeoutMs = 60000)

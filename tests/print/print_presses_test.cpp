@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "real_display.h"
-#include "ui/deliberate_input.h"
-#include "ui/help_window.h"
-#include "ui/print_module.h"
+#include "ui/window/deliberate_input.h"
+#include "ui/help/help_window.h"
+#include "ui/help/print_module.h"
 
 namespace {
 

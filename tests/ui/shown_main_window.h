@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "fixed_draws.h"
-#include "core/game_view.h"
-#include "ui/main_window.h"
-#include "ui/announcer.h"
-#include "ui/high_score_dialog.h"
-#include "ui/save_watch.h"
+#include "core/view/game_view.h"
+#include "ui/app/main_window.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/scores/high_score_dialog.h"
+#include "ui/saving/save_watch.h"
 #include "start_up_failure.h"
 
 // A named colour as Qt holds it, worked out here rather than by the program, so that a

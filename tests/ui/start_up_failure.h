@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 // Starts the window and returns the text of the error that stopped its start-up, or an empty
 // text when it went through.  The box that shows the error is closed as it shows.

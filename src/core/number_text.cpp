@@ -1,8 +1,0 @@
-#include "core/number_text.h"
-
-std::string signedNumberText(int number)
-{
-    std::string text(number < 0 ? "" : " ");
-    text += std::to_string(number);  // the minus sign, if any, comes with the digits
-    return text;
-}
