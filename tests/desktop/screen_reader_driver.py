@@ -4,6 +4,7 @@ controls that take the keyboard.  Run by screen_reader_test.sh inside a session 
 
     screen_reader_driver.py GAME
 """
+import faulthandler
 import os
 import re
 import subprocess
@@ -213,6 +214,9 @@ def find_word_by_peeks(game):
 
 
 def main():
+    # Every wait here ends within WAIT_SECONDS: a game that stops answering the bus shows
+    # where the driver stood, before the test's time is up, rather than nothing.
+    faulthandler.dump_traceback_later(200, exit=True)
     game_program = sys.argv[1]
     with open(os.environ["LEXIPEEK_DISPLAY_FILE"]) as f:
         display = f.read().strip()
