@@ -26,7 +26,8 @@ std::string unsavedAtEndQuestion(const std::string& path, const std::string& rea
                                  const std::string& lost)
 {
     return couldNotSave(path, reason) + "\n\nQuitting now loses " + lost
-           + ".\n\nTry Again to save once more, or Quit Without Saving.";
+           + ".\n\n" + kTryAgain + " to save once more, or "
+           + kQuitWithoutSaving + ".";
 }
 
 std::string lossReport(const std::string& path, const std::string& reason,

@@ -114,9 +114,9 @@ void SaveWatch::ask(const QString& lost)
         QMessageBox::NoButton, window_);
     question_->setObjectName("unsavedAtEnd");
     question_->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* again = question_->addButton("Try Again", QMessageBox::AcceptRole);
+    QPushButton* again = question_->addButton(kTryAgain, QMessageBox::AcceptRole);
     again->setObjectName("tryAgain");
-    QPushButton* quit = question_->addButton("Quit Without Saving", QMessageBox::DestructiveRole);
+    QPushButton* quit = question_->addButton(kQuitWithoutSaving, QMessageBox::DestructiveRole);
     quit->setObjectName("quitWithoutSaving");
     question_->setDefaultButton(again);
     question_->setEscapeButton(again);
@@ -176,7 +176,7 @@ void SaveWatch::endNow()
     const auto deadline = Clock::now() + SettingsSaver::kEndPatience;
     saver_.saveBeforeEnd(book_, deadline);
     if (!saver_.waitUntilIdle(deadline + kLastAttempt)) {
-        reportLoss("the save did not end in time", "the changes since the last save");
+        reportLoss(kSaveNotEnded, kChangesSinceLastSave);
         return;
     }
     saver_.collect(book_);
