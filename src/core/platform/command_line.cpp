@@ -106,3 +106,13 @@ CommandLineAnswer answerCommandLine(const std::vector<std::string>& arguments,
     }
     return {};
 }
+
+std::string noDisplayMessage()
+{
+    return "lexipeek: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+}
+
+std::string displayNotOpenedMessage(const std::string& display)
+{
+    return "lexipeek: cannot open the display \"" + display + "\"\n";
+}

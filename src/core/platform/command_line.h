@@ -25,3 +25,8 @@ CommandLineAnswer answerCommandLine(const std::vector<std::string>& arguments,
 // The text of --help and of --version.
 std::string helpText();
 std::string versionText(const std::string& version);
+
+// What the program says on standard error, one line each, when no display is named, or the one
+// named cannot be opened.
+std::string noDisplayMessage();
+std::string displayNotOpenedMessage(const std::string& display);

@@ -5,6 +5,7 @@
 
 #include "core/view/game_view.h"
 #include "core/game/scoring.h"
+#include "core/view/tab_order.h"
 
 namespace {
 
@@ -105,6 +106,17 @@ std::string verdictOf(const GameSession& after, const ScoreBook& book, bool onSq
     return join(parts);
 }
 
+// Shift+Tab pressed so many times: "Shift+Tab", "Shift+Tab twice", "Shift+Tab 3 times".
+std::string shiftTabs(int presses)
+{
+    std::string keys = "Shift+Tab";
+    if (presses == 2)
+        keys += " twice";
+    else if (presses > 2)
+        keys += " " + std::to_string(presses) + " times";
+    return keys;
+}
+
 // A word or a name with its points, added to a list read across: "APPLE 900, LEMON 0".
 void addWithPoints(std::string& list, const std::string& label, int points)
 {
@@ -181,9 +193,12 @@ std::string scoreSummary(const GameSession& session, const ScoreBook& book)
 
 std::string startAnnouncement(const GameSession& session, const ScoreBook& book)
 {
+    // The keyboard starts on the middle square, the first stop of the board's order.
+    const int toBox = tabPresses({BoardControl::Square, kSquareCount / 2},
+                                 {BoardControl::AnswerBox}, true, session);
     return join({std::string(rulesOf(book.playLevel).name), newWord(session, book),
-                 "The arrows move on the board, Enter peeks, Shift+Tab leads to the answer box, "
-                 "F2 reads the scores"});
+                 "The arrows move on the board, Enter peeks, " + shiftTabs(toBox)
+                     + " leads to the answer box, F2 reads the scores"});
 }
 
 std::string answerBoxAdvice(const GameSession& session)
@@ -199,13 +214,16 @@ std::string answerBoxAdvice(const GameSession& session)
 }
 
 // From the middle square Tab reaches the answer box; from the others Shift+Tab does, once
-// more while the free-look button is offered and stands between.
+// more while the free-look button is offered and stands between.  Counted along the board's
+// keyboard order: one Tab where it leads there, else Shift+Tab, which goes back to the board's
+// last controls and passes no square on the way.
 std::string squareLetterAdvice(int square, const GameSession& session)
 {
-    const char* keys = square == kSquareCount / 2          ? "press Tab"
-                       : session.freeLook == FreeLook::Offered ? "press Shift+Tab twice"
-                                                           : "press Shift+Tab";
-    return std::string("Letters go in the answer box: ") + keys;
+    const ControlPlace from{BoardControl::Square, square};
+    const ControlPlace box{BoardControl::AnswerBox};
+    if (tabPresses(from, box, false, session) == 1)
+        return "Letters go in the answer box: press Tab";
+    return "Letters go in the answer box: press " + shiftTabs(tabPresses(from, box, true, session));
 }
 
 std::string lockedOptionsAnnouncement()
@@ -237,12 +255,18 @@ std::string announcementOf(const GameSession& after, const ScoreBook& book,
 }
 
 // A refused peek comes from a square, from where Shift+Tab reaches the free-look button while
-// it is offered and the answer box after it.
+// it is offered and the answer box after it.  Going back from any square, no other control
+// stands between while the word is under way: the first square stands for them all.
 std::string refusedPeekAnnouncement(const GameSession& session)
 {
+    const ControlPlace square{BoardControl::Square, 0};
+    const std::string toBox =
+        shiftTabs(tabPresses(square, {BoardControl::AnswerBox}, true, session));
     if (session.freeLook == FreeLook::Offered)
-        return "No peeks left. Shift+Tab reaches the free look, Shift+Tab twice the answer box";
-    return "No peeks left. Shift+Tab leads to the answer box";
+        return "No peeks left. "
+               + shiftTabs(tabPresses(square, {BoardControl::FreeLookButton}, true, session))
+               + " reaches the free look, " + toBox + " the answer box";
+    return "No peeks left. " + toBox + " leads to the answer box";
 }
 
 std::string nameEntryAdvice(bool nameOffered)

@@ -52,6 +52,18 @@ enum class NameDialogKey {
 };
 std::string nameDialogKeyAnnouncement(NameDialogKey key, bool nameOffered);
 
+// The name dialog's words: its name and the name box's, as a screen reader says them, and the
+// message it shows.  The 31 spaces after "Congratulations!" push the rest onto the next line.
+inline constexpr const char* kNameDialogName = "New high score";
+inline constexpr const char* kNameBoxName = "Your name or initials";
+inline constexpr const char* kNameDialogMessage =
+    "Congratulations!                               You have earned a new high score!  "
+    "Enter your name or initials below:";
+
+// What an Options menu item that is not checked says after its caption: a checked one is said
+// to be checked by the screen reader itself.
+inline constexpr const char* kNotChecked = ", not checked";
+
 // The name dialog's description as it opens: how the game ended, if given, then the advice.
 std::string nameDialogDescription(const std::string& howTheGameEnded, bool nameOffered);
 

@@ -63,3 +63,10 @@ std::string hintText(Hint hint);
 // The try marks' tip, for a player new to the game: the peeks each level gives, and what a
 // peek left is worth.
 std::string tryMarksTip();
+
+// The word marks' and the free-look button's tips, for a player new to the game.
+inline constexpr const char* kWordMarksTip =
+    "The words of this game, the first on the right: a box lights when its word is judged. "
+    "Five right in a row earn a sixth, bonus word.";
+inline constexpr const char* kFreeLookTip =
+    "Once a game, when all the peeks at a word are spent, the free look gives one back.";

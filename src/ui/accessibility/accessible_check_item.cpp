@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "core/speech/announcements.h"
+
 namespace {
 
 class AccessibleCheckItem : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -37,7 +39,7 @@ public:
         }
         // Orca says "checked" of a checked item: the others say so themselves.
         if (!item_->isChecked())
-            name += QStringLiteral(", not checked");
+            name += QLatin1String(kNotChecked);
         return name;
     }
     void setText(QAccessible::Text, const QString&) override {}

@@ -35,8 +35,7 @@ bool displayAvailable()
 void startUpMessage(QtMsgType type, const QMessageLogContext&, const QString&)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "lexipeek: cannot open the display \"%s\"\n",
-                     qgetenv("DISPLAY").constData());
+        std::fputs(displayNotOpenedMessage(qgetenv("DISPLAY").toStdString()).c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
 }
@@ -58,8 +57,7 @@ int main(int argc, char** argv)
         return answer.exitStatus;
     }
     if (!displayAvailable()) {
-        std::fputs("lexipeek: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                   stderr);
+        std::fputs(noDisplayMessage().c_str(), stderr);
         return EXIT_FAILURE;
     }
     // In a Wayland session with XWayland the game runs on X11, where the window manager keeps

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "core/speech/announcements.h"
 #include "core/speech/spoken_view.h"
@@ -165,10 +166,7 @@ void MainWindow::start()
         layoutInForce_ = windowStateOf(windowState());
         draw();
         show();
-        run(StartGame{});
-        draw();
-        announcer_->announceWhenActive(
-            QString::fromStdString(startAnnouncement(session_, book_)));
+        act(StartGame{});
     } catch (const std::exception& failure) {
         QMessageBox::critical(this, "Lexipeek", QString::fromLocal8Bit(failure.what()));
     }
@@ -198,51 +196,40 @@ void MainWindow::handle(const Input& input)
         grant(std::get<Request>(input));
 }
 
-// A move run on the game, what changed said to a screen reader and the board drawn anew.
-// The sentence goes first, so that it is the first thing the screen reader has to handle.
-// A game that earned a place opens the name dialog, which says how the game ended itself.
+// A move run on the game, and what follows it carried out in the order the game gives
+// (core/move_outcome.h).
 void MainWindow::act(const Move& move)
 {
-    const Events happened = run(move);
-
-    if (happened.peekRefused) {
-        emit beeped();
-        QApplication::beep();
-    }
-    if (happened.optionChosen)
-        saves_->save(happened.optionChosen);
-    if (happened.wordLaidOut)
-        letterAdviceGiven_ = false;
-
-    // The keyboard goes where the move leads before anything is said, so that a screen
-    // reader names the control first and then reads the sentence.  An arrow's release still
-    // held back belongs to the old game: the new one starts on the first square.
-    if (happened.newGameStarted) {
-        panel_->discardHeldKeys();
-        panel_->focusSquare(0);
-    }
-    if (happened.freeLookUsed)
-        panel_->focusSquare(kSquareCount / 2);
-    if (happened.squareReached)
-        panel_->focusSquare(*happened.squareReached);
-
-    const QString said = QString::fromStdString(announcementOf(session_, book_, happened));
-    // An option is said once its item shows it checked; anything else before the board
-    // changes, the first thing the screen reader has to handle.
-    if (happened.optionChosen)
-        draw();
-    if (!happened.placeEarned)
-        announcer_->announce(said);
-    if (!happened.optionChosen)
-        draw(happened.answerEdited);
-    if (happened.placeEarned)
-        askForName(QString::fromStdString(nameDialogLeadIn(session_)));
+    carryOut(play(move));
 }
 
-Events MainWindow::run(const Move& move)
+MoveOutcome MainWindow::play(const Move& move)
 {
     GameContext game{session_, book_, random_};
-    return apply(game, move);
+    return playMove(game, move);
+}
+
+void MainWindow::carryOut(const MoveOutcome& outcome)
+{
+    if (outcome.events.wordLaidOut)
+        letterAdviceGiven_ = false;
+    const QString sentence = QString::fromStdString(outcome.sentence);
+    for (const FollowStep step : outcome.steps) {
+        switch (step) {
+        case FollowStep::Beep:
+            emit beeped();
+            QApplication::beep();
+            break;
+        case FollowStep::Save: saves_->save(outcome.events.optionChosen); break;
+        case FollowStep::DropHeldKeys: panel_->discardHeldKeys(); break;
+        case FollowStep::FocusSquare: panel_->focusSquare(*outcome.square); break;
+        case FollowStep::KeysBack: takeKeysBack(); break;
+        case FollowStep::Draw: draw(outcome.events.answerEdited); break;
+        case FollowStep::Say: announcer_->announce(sentence); break;
+        case FollowStep::SayWhenActive: announcer_->announceWhenActive(sentence); break;
+        case FollowStep::AskForName: askForName(sentence); break;
+        }
+    }
 }
 
 void MainWindow::grant(Request request)
@@ -298,25 +285,32 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 void MainWindow::askForName(const QString& howTheGameEnded)
 {
     if (!highScoreDialog_) {
-        highScoreDialog_ = new HighScoreDialog([this](const Move& move) { return run(move); }, this);
-        connect(highScoreDialog_, &HighScoreDialog::finished, this, [this] {
-            saves_->save();
-            draw();
-            takeInputAgain(this, paletteWithInput_);
-            raise();
-            activateWindow();
-            // The keyboard goes back where the game ended.
-            if (focusBeforeName_ && focusBeforeName_->isVisible() && focusBeforeName_->isEnabled())
-                focusBeforeName_->setFocus(Qt::OtherFocusReason);
-            if (highScoreDialog_->nameEntered().placeEntered)
-                announcer_->announceWhenActive(QString::fromStdString(
-                    announcementOf(session_, book_, highScoreDialog_->nameEntered())));
-        });
+        // The name's move runs as the dialog confirms it; what follows waits until the
+        // dialog has gone, so that the keyboard comes back to the window in front.
+        highScoreDialog_ = new HighScoreDialog(
+            [this](const Move& move) {
+                afterName_ = play(move);
+                return afterName_.events;
+            },
+            this);
+        connect(highScoreDialog_, &HighScoreDialog::finished, this,
+                [this] { carryOut(std::exchange(afterName_, {})); });
     }
     focusBeforeName_ = QApplication::focusWidget();
     highScoreDialog_->ask(howTheGameEnded);
     // The board takes no input meanwhile but keeps its looks.
     paletteWithInput_ = takeNoInput(this);
+}
+
+// The board takes input again once the name dialog has gone, and the keyboard goes back
+// where the game ended.
+void MainWindow::takeKeysBack()
+{
+    takeInputAgain(this, paletteWithInput_);
+    raise();
+    activateWindow();
+    if (focusBeforeName_ && focusBeforeName_->isVisible() && focusBeforeName_->isEnabled())
+        focusBeforeName_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showHowToPlay()

@@ -14,6 +14,7 @@
 #include "core/game/game_session.h"
 #include "core/view/game_view.h"
 #include "core/game/move.h"
+#include "core/play/move_outcome.h"
 #include "core/game/score_book.h"
 #include "core/view/window_layout.h"
 #include "ui/board/board_input.h"
@@ -113,11 +114,13 @@ private:
     // The player's input: a move runs on the game, a request on the window.
     void handle(const Input& input);
     void act(const Move& move);
-    Events run(const Move& move);  // the move alone, on the game
+    MoveOutcome play(const Move& move);  // the move run on the game, and what follows it
+    void carryOut(const MoveOutcome& outcome);
     void grant(Request request);
 
     // The other windows
     void askForName(const QString& howTheGameEnded);
+    void takeKeysBack();
     void showHowToPlay();
     void showAbout();
     void closeOtherWindows();
@@ -147,6 +150,7 @@ private:
     QPointer<HelpWindow> helpWindow_;       // the help window, while it exists
     QPointer<AboutPanel> aboutPanel_;       // the About panel, while it exists
     bool letterAdviceGiven_ = false;  // a letter typed on a square said where letters go, this word
+    MoveOutcome afterName_;              // what follows the name's move, once the dialog has gone
     QPointer<QWidget> focusBeforeName_;  // the keyboard's place when the name dialog opened
     QPalette paletteWithInput_;          // the window's colours while it takes input
 };

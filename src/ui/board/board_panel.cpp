@@ -18,15 +18,9 @@
 #include "ui/board/key_up_filter.h"
 #include "ui/look/widget_look.h"
 #include "ui/board/wrapping_button.h"
+#include "core/view/tab_order.h"
 
 namespace {
-
-// What the small indicators and the free-look button are for, for a player new to the game.
-const char* const kWordTip =
-    "The words of this game, the first on the right: a box lights when its word is judged. "
-    "Five right in a row earn a sixth, bonus word.";
-const char* const kFreeLookTip =
-    "Once a game, when all the peeks at a word are spent, the free look gives one back.";
 
 const char* const kFreeLookCaption = "free look";
 const char* const kFreeLookFocusedCaption = "USE";
@@ -193,13 +187,12 @@ void BoardPanel::createControls()
         sayTextInNameOnly(square);
         w_.squares[i] = square;
     }
-    w_.squares[kSquareCount / 2]->setFocusPolicy(Qt::StrongFocus);
 
     const std::string tryTip = tryMarksTip();
     for (int i = 0; i < kMostTries; ++i)
         w_.tryMarks[i] = makeMark(this, QString("tryMark%1").arg(i), tryTip.c_str());
     for (int i = 0; i < kMostWords; ++i) {
-        QLineEdit* mark = makeMark(this, QString("wordMark%1").arg(i), kWordTip);
+        QLineEdit* mark = makeMark(this, QString("wordMark%1").arg(i), kWordMarksTip);
         mark->setFont(serifFont(6));
         mark->setCursor(Qt::ArrowCursor);
         w_.wordMarks[i] = mark;
@@ -214,7 +207,6 @@ void BoardPanel::createControls()
     w_.freeLookButton->setToolTip(kFreeLookTip);
 
     w_.answerBox = makeLockedBox(this, new QLineEdit, "answerBox");
-    w_.answerBox->setFocusPolicy(Qt::StrongFocus);
     w_.answerBox->setContextMenuPolicy(Qt::DefaultContextMenu);
     setForeground(w_.answerBox, colours::SquareText);
     w_.answerBox->setMouseTracking(true);  // every movement of the pointer over it, not only drags
@@ -259,25 +251,32 @@ void BoardPanel::createControls()
         control->installEventFilter(this);
 }
 
-// Tab stops at Play Again, Exit, the middle square, the answer box and the free-look button,
-// in this order, skipping the hidden and the disabled; the other controls hold their places
-// in the chain between them, and take no Tab themselves.
+// The chain Tab follows, as the board's keyboard order gives it (core/tab_order.h): the
+// stops take the keyboard from Tab, the other controls only from a click, or not at all.
 void BoardPanel::setTabOrder()
 {
-    std::vector<QWidget*> chain;
-    for (int i = 0; i < kSquareCount; ++i)
-        if (i != kSquareCount / 2)
-            chain.push_back(w_.squares[i]);
-    for (int i = 0; i <= 6; ++i)
-        chain.push_back(w_.tryMarks[i]);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             w_.playAgainButton, w_.exitButton, w_.tryMarks[7], w_.bonusSign, w_.tryMarks[8],
-             w_.squares[kSquareCount / 2], w_.tryMarks[9], w_.answerBox, w_.freeLookButton})
-        chain.push_back(w);
-    for (QWidget* w : w_.wordMarks)
-        chain.push_back(w);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    auto widgetAt = [this](ControlPlace place) -> QWidget* {
+        switch (place.control) {
+        case BoardControl::Square: return w_.squares[place.index];
+        case BoardControl::TryMark: return w_.tryMarks[place.index];
+        case BoardControl::WordMark: return w_.wordMarks[place.index];
+        case BoardControl::PlayAgainButton: return w_.playAgainButton;
+        case BoardControl::ExitButton: return w_.exitButton;
+        case BoardControl::BonusSign: return w_.bonusSign;
+        case BoardControl::AnswerBox: return w_.answerBox;
+        case BoardControl::FreeLookButton: return w_.freeLookButton;
+        }
+        return nullptr;
+    };
+    QWidget* previous = nullptr;
+    for (const ControlPlace place : kTabChain) {
+        QWidget* widget = widgetAt(place);
+        if (takesTab(place))
+            widget->setFocusPolicy(Qt::StrongFocus);
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void BoardPanel::placeControls(const WindowLayout& layout)

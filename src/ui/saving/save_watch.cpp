@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include "core/saving/save_messages.h"
+
 namespace {
 
 using Clock = SettingsSaver::Clock;
@@ -18,19 +20,18 @@ using Clock = SettingsSaver::Clock;
 constexpr auto kLastAttempt = std::chrono::seconds(6);
 
 // The system's words, mid-sentence.
-QString midSentence(const std::string& reason)
+std::string midSentence(const std::string& reason)
 {
     QString text = QString::fromStdString(reason);
     if (!text.isEmpty())
         text[0] = text[0].toLower();
-    return text;
+    return text.toStdString();
 }
 
-// What a failed save says first, whether the player is told of it or asked what to do.
-QString couldNotSave(const std::filesystem::path& path, const std::string& reason)
+// The settings file's path as the player reads it.
+std::string shownPath(const std::filesystem::path& path)
 {
-    return QString("The scores and options could not be saved in %1: %2.")
-        .arg(QFile::decodeName(path.c_str()), midSentence(reason));
+    return QFile::decodeName(path.c_str()).toStdString();
 }
 
 } // namespace
@@ -69,14 +70,12 @@ void SaveWatch::takeNews()
         emit tableChanged();
     if (!ending_) {
         if (news.tellFailure)
-            tell("saveFailure", couldNotSave(path(), news.result.reason)
-                                    + "\n\nThey stay in the game until a save succeeds.");
+            tell("saveFailure", QString::fromStdString(saveFailureMessage(
+                                    shownPath(path()), midSentence(news.result.reason))));
         if (news.tellUnlocked)
-            tell("saveUnlocked",
-                 QString("The scores and options were saved in %1, but the file could not be "
-                         "locked: %2.\n\nShould another copy of the game save at the same "
-                         "moment, one of the two saves may be lost.")
-                     .arg(QFile::decodeName(path().c_str()), midSentence(news.result.unlockedBecause)));
+            tell("saveUnlocked", QString::fromStdString(saveUnlockedMessage(
+                                     shownPath(path()),
+                                     midSentence(news.result.unlockedBecause))));
         return;
     }
     if (!saver_.idle() || question_)
@@ -110,14 +109,14 @@ void SaveWatch::ask(const QString& lost)
         told_->close();
     question_ = new QMessageBox(
         QMessageBox::Warning, "Lexipeek",
-        couldNotSave(path(), saver_.failureReason()) + "\n\nQuitting now loses " + lost
-            + ".\n\nTry Again to save once more, or Quit Without Saving.",
+        QString::fromStdString(unsavedAtEndQuestion(
+            shownPath(path()), midSentence(saver_.failureReason()), lost.toStdString())),
         QMessageBox::NoButton, window_);
     question_->setObjectName("unsavedAtEnd");
     question_->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* again = question_->addButton("Try Again", QMessageBox::AcceptRole);
+    QPushButton* again = question_->addButton(kTryAgain, QMessageBox::AcceptRole);
     again->setObjectName("tryAgain");
-    QPushButton* quit = question_->addButton("Quit Without Saving", QMessageBox::DestructiveRole);
+    QPushButton* quit = question_->addButton(kQuitWithoutSaving, QMessageBox::DestructiveRole);
     quit->setObjectName("quitWithoutSaving");
     question_->setDefaultButton(again);
     question_->setEscapeButton(again);
@@ -137,8 +136,8 @@ void SaveWatch::ask(const QString& lost)
 void SaveWatch::reportLoss(const std::string& reason, const std::string& lost)
 {
     lost_ = true;
-    std::fprintf(stderr, "lexipeek: the scores and options could not be saved in %s (%s); lost: %s\n",
-                 path().c_str(), midSentence(reason).toLocal8Bit().constData(), lost.c_str());
+    const QByteArray why = QString::fromStdString(midSentence(reason)).toLocal8Bit();
+    std::fputs(lossReport(path().string(), why.toStdString(), lost).c_str(), stderr);
     std::fflush(stderr);
 }
 
@@ -177,7 +176,7 @@ void SaveWatch::endNow()
     const auto deadline = Clock::now() + SettingsSaver::kEndPatience;
     saver_.saveBeforeEnd(book_, deadline);
     if (!saver_.waitUntilIdle(deadline + kLastAttempt)) {
-        reportLoss("the save did not end in time", "the changes since the last save");
+        reportLoss(kSaveNotEnded, kChangesSinceLastSave);
         return;
     }
     saver_.collect(book_);

@@ -28,11 +28,6 @@ constexpr Rgb kNameBoxFace{255, 255, 192};
 // The texts on those faces, whatever colours the desktop gives its own texts.
 constexpr Rgb kText{0, 0, 0};
 
-// The 31 spaces after "Congratulations!" push the rest onto the next line.
-const char* const kMessage =
-    "Congratulations!                               You have earned a new high score!  "
-    "Enter your name or initials below:";
-
 // Text that reaches the name box in one piece, pasted or dropped, obeys the same rule as
 // typed characters.
 class NameValidator : public QValidator {
@@ -75,11 +70,11 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
     setBackground(this, kFormFace);
     setFont(dialogFont());
     setAccessibleRole(this, QAccessible::Dialog);
-    setAccessibleName("New high score");
+    setAccessibleName(kNameDialogName);
 
     message_ = new QLabel(this);
     setAccessibleRole(message_, QAccessible::Client);  // read as the dialog's name says below
-    message_->setText(QString::fromLatin1(kMessage));
+    message_->setText(QString::fromLatin1(kNameDialogMessage));
     message_->setObjectName("message");
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
@@ -92,7 +87,7 @@ HighScoreDialog::HighScoreDialog(Play play, QWidget* mainWindow)
 
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName("nameBox");
-    nameBox_->setAccessibleName("Your name or initials");
+    nameBox_->setAccessibleName(kNameBoxName);
     nameBox_->setMaxLength(std::numeric_limits<int>::max());
     nameBox_->setValidator(new NameValidator(nameBox_));
     setBackground(nameBox_, kNameBoxFace);
