@@ -82,24 +82,13 @@ class BrailleLog:
     SHOWN = re.compile(r"VISIBLE:  '(.*)', cursor=\d+$")
 
     def __init__(self, path):
-        self.path = path
-        self.offset = 0
-        self.partial = ""
+        self.tail = orca_driver.LogTail(path)
         self.whole = ""
         self.shown = []
         self.size = None
 
     def read(self):
-        try:
-            with open(self.path) as f:
-                f.seek(self.offset)
-                data = f.read()
-                self.offset = f.tell()
-        except FileNotFoundError:
-            return
-        lines = (self.partial + data).split("\n")
-        self.partial = lines.pop()
-        for line in lines:
+        for line in self.tail.new_lines():
             if "Display size:" in line:
                 self.size = line.split("Display size:")[1].strip()
             match = self.WHOLE.search(line)

@@ -64,6 +64,28 @@ class Failure(Exception):
     pass
 
 
+class LogTail:
+    """The lines a log has gained since it was last read, each whole: a line still being
+    written waits for the next read."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = ""
+
+    def new_lines(self):
+        try:
+            with open(self.path) as f:
+                f.seek(self.offset)
+                data = f.read()
+                self.offset = f.tell()
+        except FileNotFoundError:
+            return []
+        lines = (self.partial + data).split("\n")
+        self.partial = lines.pop()
+        return lines
+
+
 class OrcaLog:
     """The utterances of Orca's debug log as (time, text), read as they are written."""
 
@@ -71,25 +93,13 @@ class OrcaLog:
     KEY = re.compile(r"^\s*time=(\d+\.\d+)")
 
     def __init__(self, path):
-        self.path = path
-        self.offset = 0
-        self.partial = ""
+        self.tail = LogTail(path)
         self.said = []       # (time, text), key echo left out
         self.keys = []       # times at which Orca was told of a key press
         self._in_press = False
 
     def read(self):
-        try:
-            with open(self.path) as f:
-                f.seek(self.offset)
-                data = f.read()
-                self.offset = f.tell()
-        except FileNotFoundError:
-            return
-        data = self.partial + data
-        lines = data.split("\n")
-        self.partial = lines.pop()
-        for line in lines:
+        for line in self.tail.new_lines():
             if "type=ATSPI_KEY_PRESSED_EVENT" in line:
                 self._in_press = True
             match = self.KEY.match(line)
