@@ -25,12 +25,17 @@ scheduler_running() {
 
 stop() {
   if [[ -f "$dir/run/cupsd.pid" ]]; then
-    local pid
+    local pid line
     pid=$(cat "$dir/run/cupsd.pid")
-    # A test may have left it stopped; a stopped server takes no signal to end.
-    kill -CONT "$pid" 2>/dev/null || true
-    if kill "$pid" 2>/dev/null; then
-      for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    # Only this folder's server: one that a test ended may have left its id to another
+    # process (ids wrap at 32768 here), which must not be signalled in its place.
+    line=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || line=""
+    if [[ $line == *cupsd*"$dir/cupsd.conf"* ]]; then
+      # A test may have left it stopped; a stopped server takes no signal to end.
+      kill -CONT "$pid" 2>/dev/null || true
+      if kill "$pid" 2>/dev/null; then
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+      fi
     fi
     rm -f "$dir/run/cupsd.pid"
   fi

@@ -23,12 +23,22 @@ running() {
   [[ $status != *$'\nState:'[[:space:]]Z* ]]
 }
 
-# Ends the process whose id is in the file, waiting up to five seconds, then by force.
+# Whether the process runs the program named, with the word given on its command line: a
+# process that ended long ago may have left its id to another (ids wrap at 32768 here), which
+# must not be signalled in its place.
+runs() {
+  local pid=$1 program=$2 word=$3 line
+  line=$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) || return 1
+  [[ $line == *"$program"* && $line == *"$word"* ]]
+}
+
+# Ends the process whose id is in the file, if it still runs the program named, waiting up
+# to five seconds, then by force.
 end_process() {
-  local file=$1 pid
+  local file=$1 program=$2 word=$3 pid
   [[ -f "$file" ]] || return 0
   pid=$(cat "$file")
-  if kill "$pid" 2>/dev/null; then
+  if runs "$pid" "$program" "$word" && kill "$pid" 2>/dev/null; then
     for _ in $(seq 100); do running "$pid" || break; sleep 0.05; done
     if running "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
   fi
@@ -37,8 +47,8 @@ end_process() {
 
 stop() {
   rm -f "$dir/display"
-  end_process "$dir/openbox.pid"
-  end_process "$dir/xvfb.pid"
+  end_process "$dir/openbox.pid" openbox "$dir/wm-ready"
+  end_process "$dir/xvfb.pid" Xvfb -displayfd
 }
 
 fail() {
@@ -72,7 +82,7 @@ start() {
       sleep 0.05
     done
     [[ -n "$number" ]] && break
-    end_process "$dir/xvfb.pid"
+    end_process "$dir/xvfb.pid" Xvfb -displayfd
     sleep "0.$attempt"
   done
   [[ -n "$number" ]] || fail "Xvfb did not start"
