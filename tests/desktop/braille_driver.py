@@ -165,14 +165,7 @@ class BraillePlayer:
 
     def go_to(self, target):
         while self.square != target:
-            row, column = divmod(self.square, 5)
-            to_row, to_column = divmod(target, 5)
-            if row != to_row:
-                arrow, self.square = (("Down", self.square + 5) if to_row > row
-                                      else ("Up", self.square - 5))
-            else:
-                arrow, self.square = (("Right", self.square + 1) if to_column > column
-                                      else ("Left", self.square - 1))
+            arrow, self.square = orca_driver.step_toward(self.square, target)
             self.act("step", [arrow], holds(r"Row %d column %d (blank|[A-Z])\b"
                                             % (self.square // 5 + 1, self.square % 5 + 1)),
                      "square %d" % self.square)

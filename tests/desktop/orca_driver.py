@@ -64,6 +64,16 @@ class Failure(Exception):
     pass
 
 
+def step_toward(square, target):
+    """The arrow that moves the keyboard one square from square toward target, along the
+    column first, and the square it reaches."""
+    row, column = divmod(square, 5)
+    to_row, to_column = divmod(target, 5)
+    if row != to_row:
+        return ("Down", square + 5) if to_row > row else ("Up", square - 5)
+    return ("Right", square + 1) if to_column > column else ("Left", square - 1)
+
+
 class LogTail:
     """The lines a log has gained since it was last read, each whole: a line still being
     written waits for the next read."""
@@ -217,14 +227,7 @@ class Player:
 
     def go_to(self, target):
         while self.square != target:
-            row, column = divmod(self.square, 5)
-            to_row, to_column = divmod(target, 5)
-            if row != to_row:
-                arrow, self.square = (("Down", self.square + 5) if to_row > row
-                                      else ("Up", self.square - 5))
-            else:
-                arrow, self.square = (("Right", self.square + 1) if to_column > column
-                                      else ("Left", self.square - 1))
+            arrow, self.square = step_toward(self.square, target)
             since = self.log.mark()
             key(arrow)
             wanted = "Row %d column %d " % (self.square // 5 + 1, self.square % 5 + 1)

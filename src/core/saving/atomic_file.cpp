@@ -268,6 +268,22 @@ bool missingKind(int error)
     return error == ENOLCK || error == EINVAL || error == EOPNOTSUPP;
 }
 
+// One try for an exclusive flock that does not wait; errno says why it was not had.
+enum class FlockTry { Taken, Busy, Missing, Failed };
+
+FlockTry tryFlock(int fd)
+{
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return FlockTry::Taken;
+        if (errno == EINTR)
+            continue;
+        if (errno == EWOULDBLOCK)
+            return FlockTry::Busy;
+        return missingKind(errno) ? FlockTry::Missing : FlockTry::Failed;
+    }
+}
+
 // A record lock on the whole file, of the kind that lives and dies with the open file
 // description as flock's does.  It conflicts with every record lock another process holds
 // (fcntl's and lockf's), which flock does not see.
@@ -286,18 +302,13 @@ struct flock wholeFile(short type)
 Attempt tryExclusive(int fd, LockKinds& kinds)
 {
     bool flocked = false;
-    while (kinds.flock) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            flocked = true;
-            break;
+    if (kinds.flock) {
+        switch (tryFlock(fd)) {
+        case FlockTry::Taken: flocked = true; break;
+        case FlockTry::Busy: return Attempt::Busy;
+        case FlockTry::Failed: return Attempt::Unavailable;
+        case FlockTry::Missing: kinds.flock = false; break;
         }
-        if (errno == EINTR)
-            continue;
-        if (errno == EWOULDBLOCK)
-            return Attempt::Busy;
-        if (!missingKind(errno))
-            return Attempt::Unavailable;
-        kinds.flock = false;
     }
     while (kinds.record) {
         struct flock whole = wholeFile(F_WRLCK);
@@ -327,23 +338,12 @@ Attempt tryExclusive(int fd, LockKinds& kinds)
 std::optional<bool> heldByAnyone(int fd)
 {
     LockKinds kinds;
-    bool flocked = false;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            flocked = true;
-            break;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno == EWOULDBLOCK)
-            return true;
-        if (!missingKind(errno))
-            return std::nullopt;
-        kinds.flock = false;
-        break;
+    switch (tryFlock(fd)) {
+    case FlockTry::Taken: ::flock(fd, LOCK_UN); break;
+    case FlockTry::Busy: return true;
+    case FlockTry::Failed: return std::nullopt;
+    case FlockTry::Missing: kinds.flock = false; break;
     }
-    if (flocked)
-        ::flock(fd, LOCK_UN);
     for (;;) {
         struct flock whole = wholeFile(F_WRLCK);
         if (::fcntl(fd, F_OFD_GETLK, &whole) == 0)
